@@ -539,13 +539,15 @@ TEST_P(BackendServerTest, AnAccountQueuedForDeletionIsPurgedAfterItsDaysUnlessIt
             t.PutDocument("development-claim-answers", user, R"({"answers":[]})", 0, "");
         // And what its games sent the studio.
         for (const std::string& user : {leaver, stayer})
-            for (const KeptKind kind : {KeptKind::AnalyticsEvent, KeptKind::CrashReport})
-                t.Keep(kind, {.Environment = "production",
-                              .UserId = user,
-                              .Id = "e1",
-                              .Name = "n",
-                              .ReceivedMs = clock.UtcNow().ToUnixTimeMilliseconds(),
-                              .Json = "{}"});
+            for (const KeptKind kind : {KeptKind::AnalyticsEvent, KeptKind::CrashReport}) {
+                const KeptRecord record{.Environment = "production",
+                                        .UserId = user,
+                                        .Id = "e1",
+                                        .Name = "n",
+                                        .ReceivedMs = clock.UtcNow().ToUnixTimeMilliseconds(),
+                                        .Json = "{}"};
+                t.Keep(kind, std::span(&record, 1), false);
+            }
     });
     clock.Advance(TimeSpan::FromDays(29));
     Server().Poll();

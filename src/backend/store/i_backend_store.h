@@ -116,6 +116,11 @@ struct KeptRecord {
     std::string Json;
 };
 
+/// What a record counts for in its sender's holding of its table: the bytes of its texts that the sender chose.
+inline std::int64_t KeptBytesOf(const KeptRecord& record) {
+    return static_cast<std::int64_t>(record.Id.size() + record.Name.size() + record.Json.size());
+}
+
 /// What one transaction reads and writes. Values are JSON texts, kept as they came; the store never looks inside them.
 /// Secrets reach it only as hashes. Every operation throws StoreError.
 class IStoreTransaction {
@@ -196,17 +201,20 @@ public:
         return true;
     }
 
-    /// Keeps the record, unless its sender's record of that id is kept already, which stays as it is.
-    virtual void Keep(KeptKind kind, const KeptRecord& record) = 0;
+    /// Keeps the records, each unless its sender's record of that id is kept already, which stays as it is, and adds
+    /// them to what their senders hold of the table. With `makeRoom`, first drops as many records as come, taken from
+    /// the accounts that hold the most of the table (by the bytes of KeptBytesOf), the oldest of each (by when the
+    /// service took them) first; gives how many it dropped. On a shared database each writer takes its senders'
+    /// holdings first and passes over the accounts that another writer is taking from at the time, so that writers
+    /// neither wait for each other in turn nor drop one record twice; with many writers at once some may take from
+    /// the next richest.
+    virtual std::int64_t Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) = 0;
     /// Those of an environment that happened from `fromMs` to before `untilMs`, of one name unless it is empty, by
     /// their time and then their sender and id.
     virtual std::vector<KeptRecord> Kept(KeptKind kind, std::string_view environment, std::int64_t fromMs,
                                          std::int64_t untilMs, std::string_view name) = 0;
     /// Drops those that the service took before the time; gives how many.
     virtual std::int64_t RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) = 0;
-    /// Drops the `records` that the service took longest ago, to make room for as many new ones; gives how many. Those
-    /// that another writer is dropping at the same time are passed over for the next.
-    virtual std::int64_t RemoveOldestKept(KeptKind kind, std::int64_t records) = 0;
     /// Drops every record that the account sent, of both kinds.
     virtual void RemoveKeptOf(std::string_view userId) = 0;
     /// How much of the database's disk the kind's table takes, its indexes included, in bytes.

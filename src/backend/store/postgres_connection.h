@@ -112,11 +112,10 @@ public:
     // Jobs and kept records (postgres_records.cpp).
     std::optional<std::int64_t> JobRun(std::string_view job) override;
     void SetJobRun(std::string_view job, std::int64_t ms) override;
-    void Keep(KeptKind kind, const KeptRecord& record) override;
+    std::int64_t Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) override;
     std::vector<KeptRecord> Kept(KeptKind kind, std::string_view environment, std::int64_t fromMs, std::int64_t untilMs,
                                  std::string_view name) override;
     std::int64_t RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) override;
-    std::int64_t RemoveOldestKept(KeptKind kind, std::int64_t records) override;
     std::int64_t KeptBytes(KeptKind kind) override;
     void RemoveKeptOf(std::string_view userId) override;
 

@@ -3,6 +3,7 @@
 #include "backend/store/postgres_connection.h"
 
 #include <cstdlib>
+#include <map>
 
 namespace brackwold {
 
@@ -10,39 +11,68 @@ using PostgresParts::Result;
 
 namespace {
 
-/// The statements of each kind of kept record.
+/// The statements of each kind of kept record. Each table has its holdings beside it: the bytes that each sender's
+/// records count for (KeptBytesOf, which `octet_length` gives again for the rows that go), kept in the statements that
+/// add and drop them, and read by their index for the senders that hold the most.
 struct KeptStatements {
+    /// Adds to the sender's holding; the first of a transaction holds its row until the transaction ends.
+    const char* Hold;
+    /// A record sent again adds nothing: what Hold adds for it is taken back.
     const char* Keep;
     const char* Read;
+    /// Each gives the records dropped, and takes their bytes from their senders' holdings.
     const char* RemoveBefore;
-    /// The row locks pass over those that another writer drops now, and the rows go by their addresses.
-    const char* RemoveOldest;
+    /// From the sender that holds the most, but for one that another writer is taking from now, its oldest; the rows
+    /// go by their addresses.
+    const char* RemoveFromRichest;
     const char* RemoveOf;
+    const char* RemoveHoldingOf;
     const char* Bytes;
 };
 
 constexpr KeptStatements AnalyticsEventStatements = {
-    "INSERT INTO analytics_events(environment, user_id, id, name, at_ms, received_ms, json) "
-    "VALUES($1, $2, $3, $4, $5, $6, $7) ON CONFLICT(user_id, id) DO NOTHING",
+    "INSERT INTO analytics_holdings(user_id, bytes) VALUES($1, $2) ON CONFLICT(user_id) DO UPDATE SET bytes = "
+    "analytics_holdings.bytes + excluded.bytes",
+    "WITH added AS (INSERT INTO analytics_events(environment, user_id, id, name, at_ms, received_ms, json) VALUES($1, "
+    "$2, $3, $4, $5, $6, $7) ON CONFLICT(user_id, id) DO NOTHING RETURNING 1) UPDATE analytics_holdings SET bytes = "
+    "bytes - $8 WHERE user_id = $2 AND NOT EXISTS(SELECT FROM added)",
     "SELECT user_id, id, name, at_ms, received_ms, json FROM analytics_events WHERE environment = $1 AND at_ms >= $2 "
     "AND at_ms < $3 AND ($4 = '' OR name = $4) ORDER BY at_ms, user_id, id",
-    "DELETE FROM analytics_events WHERE received_ms < $1",
-    "DELETE FROM analytics_events WHERE ctid = ANY(ARRAY(SELECT ctid FROM analytics_events ORDER BY received_ms LIMIT "
-    "$1 "
-    "FOR UPDATE SKIP LOCKED))",
+    "WITH gone AS (DELETE FROM analytics_events WHERE received_ms < $1 RETURNING user_id, octet_length(id) + "
+    "octet_length(name) + octet_length(json) AS bytes), released AS (UPDATE analytics_holdings h SET bytes = h.bytes "
+    "- g.bytes FROM (SELECT user_id, SUM(bytes) AS bytes FROM gone GROUP BY user_id) g WHERE h.user_id = g.user_id) "
+    "SELECT COUNT(*) FROM gone",
+    "WITH richest AS MATERIALIZED (SELECT user_id FROM analytics_holdings WHERE bytes > 0 ORDER BY bytes DESC LIMIT 1 "
+    "FOR UPDATE SKIP LOCKED), gone AS (DELETE FROM analytics_events WHERE ctid = ANY(ARRAY(SELECT e.ctid FROM "
+    "analytics_events e JOIN richest r ON e.user_id = r.user_id ORDER BY e.received_ms LIMIT $1 FOR UPDATE OF e SKIP "
+    "LOCKED)) RETURNING user_id, octet_length(id) + octet_length(name) + octet_length(json) AS bytes), released AS "
+    "(UPDATE analytics_holdings h SET bytes = h.bytes - g.bytes FROM (SELECT user_id, SUM(bytes) AS bytes FROM gone "
+    "GROUP BY user_id) g WHERE h.user_id = g.user_id) SELECT COUNT(*) FROM gone",
     "DELETE FROM analytics_events WHERE user_id = $1",
+    "DELETE FROM analytics_holdings WHERE user_id = $1",
     "SELECT pg_total_relation_size('analytics_events')",
 };
 
 constexpr KeptStatements CrashReportStatements = {
-    "INSERT INTO crash_reports(environment, user_id, id, name, at_ms, received_ms, json) "
-    "VALUES($1, $2, $3, $4, $5, $6, $7) ON CONFLICT(user_id, id) DO NOTHING",
-    "SELECT user_id, id, name, at_ms, received_ms, json FROM crash_reports WHERE environment = $1 AND at_ms >= $2 "
-    "AND at_ms < $3 AND ($4 = '' OR name = $4) ORDER BY at_ms, user_id, id",
-    "DELETE FROM crash_reports WHERE received_ms < $1",
-    "DELETE FROM crash_reports WHERE ctid = ANY(ARRAY(SELECT ctid FROM crash_reports ORDER BY received_ms LIMIT $1 "
-    "FOR UPDATE SKIP LOCKED))",
+    "INSERT INTO crash_holdings(user_id, bytes) VALUES($1, $2) ON CONFLICT(user_id) DO UPDATE SET bytes = "
+    "crash_holdings.bytes + excluded.bytes",
+    "WITH added AS (INSERT INTO crash_reports(environment, user_id, id, name, at_ms, received_ms, json) VALUES($1, "
+    "$2, $3, $4, $5, $6, $7) ON CONFLICT(user_id, id) DO NOTHING RETURNING 1) UPDATE crash_holdings SET bytes = bytes "
+    "- $8 WHERE user_id = $2 AND NOT EXISTS(SELECT FROM added)",
+    "SELECT user_id, id, name, at_ms, received_ms, json FROM crash_reports WHERE environment = $1 AND at_ms >= $2 AND "
+    "at_ms < $3 AND ($4 = '' OR name = $4) ORDER BY at_ms, user_id, id",
+    "WITH gone AS (DELETE FROM crash_reports WHERE received_ms < $1 RETURNING user_id, octet_length(id) + "
+    "octet_length(name) + octet_length(json) AS bytes), released AS (UPDATE crash_holdings h SET bytes = h.bytes - "
+    "g.bytes FROM (SELECT user_id, SUM(bytes) AS bytes FROM gone GROUP BY user_id) g WHERE h.user_id = g.user_id) "
+    "SELECT COUNT(*) FROM gone",
+    "WITH richest AS MATERIALIZED (SELECT user_id FROM crash_holdings WHERE bytes > 0 ORDER BY bytes DESC LIMIT 1 FOR "
+    "UPDATE SKIP LOCKED), gone AS (DELETE FROM crash_reports WHERE ctid = ANY(ARRAY(SELECT e.ctid FROM crash_reports "
+    "e JOIN richest r ON e.user_id = r.user_id ORDER BY e.received_ms LIMIT $1 FOR UPDATE OF e SKIP LOCKED)) "
+    "RETURNING user_id, octet_length(id) + octet_length(name) + octet_length(json) AS bytes), released AS (UPDATE "
+    "crash_holdings h SET bytes = h.bytes - g.bytes FROM (SELECT user_id, SUM(bytes) AS bytes FROM gone GROUP BY "
+    "user_id) g WHERE h.user_id = g.user_id) SELECT COUNT(*) FROM gone",
     "DELETE FROM crash_reports WHERE user_id = $1",
+    "DELETE FROM crash_holdings WHERE user_id = $1",
     "SELECT pg_total_relation_size('crash_reports')",
 };
 
@@ -68,10 +98,30 @@ void PostgresStore::Connection::SetJobRun(std::string_view job, std::int64_t ms)
           job, ms);
 }
 
-void PostgresStore::Connection::Keep(KeptKind kind, const KeptRecord& record) {
+std::int64_t PostgresStore::Connection::Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) {
     RequireWrites();
-    Defer(StatementsOf(kind).Keep, record.Environment, record.UserId, record.Id, record.Name, record.AtMs,
-          record.ReceivedMs, record.Json);
+    const KeptStatements& statements = StatementsOf(kind);
+    // The senders' own holdings first, in the order of their ids, and then only those that no other writer holds:
+    // two writers never wait for each other in turn, nor a writer for a sender it takes from.
+    std::map<std::string_view, std::int64_t> bytes;
+    for (const KeptRecord& record : records)
+        bytes[record.UserId] += KeptBytesOf(record);
+    for (const auto& entry : bytes)
+        Defer(statements.Hold, entry.first, std::int64_t{0});
+    std::int64_t dropped = 0;
+    // The new go in after the room is made, so that a clock set back never drops what it brings.
+    while (makeRoom && dropped < std::ssize(records)) {
+        const std::int64_t taken = Number(Run(statements.RemoveFromRichest, std::ssize(records) - dropped), 0, 0);
+        if (taken == 0)
+            break;
+        dropped += taken;
+    }
+    for (const KeptRecord& record : records)
+        Defer(statements.Keep, record.Environment, record.UserId, record.Id, record.Name, record.AtMs,
+              record.ReceivedMs, record.Json, KeptBytesOf(record));
+    for (const auto& [userId, held] : bytes)
+        Defer(statements.Hold, userId, held);
+    return dropped;
 }
 
 std::vector<KeptRecord> PostgresStore::Connection::Kept(KeptKind kind, std::string_view environment,
@@ -95,14 +145,7 @@ std::vector<KeptRecord> PostgresStore::Connection::Kept(KeptKind kind, std::stri
 std::int64_t PostgresStore::Connection::RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) {
     // Once a day, when little or nothing is due: the plan for any cutoff expects a third of the table, and reads it
     // all.
-    const Result result = RunPlannedForValues(StatementsOf(kind).RemoveBefore, receivedMs);
-    return std::atoll(PQcmdTuples(result.get()));
-}
-
-std::int64_t PostgresStore::Connection::RemoveOldestKept(KeptKind kind, std::int64_t records) {
-    RequireWrites();
-    const Result result = Run(StatementsOf(kind).RemoveOldest, records);
-    return std::atoll(PQcmdTuples(result.get()));
+    return Number(RunPlannedForValues(StatementsOf(kind).RemoveBefore, receivedMs), 0, 0);
 }
 
 std::int64_t PostgresStore::Connection::KeptBytes(KeptKind kind) {
@@ -111,8 +154,10 @@ std::int64_t PostgresStore::Connection::KeptBytes(KeptKind kind) {
 
 void PostgresStore::Connection::RemoveKeptOf(std::string_view userId) {
     RequireWrites();
-    for (const KeptKind kind : {KeptKind::AnalyticsEvent, KeptKind::CrashReport})
+    for (const KeptKind kind : {KeptKind::AnalyticsEvent, KeptKind::CrashReport}) {
         Defer(StatementsOf(kind).RemoveOf, userId);
+        Defer(StatementsOf(kind).RemoveHoldingOf, userId);
+    }
 }
 
 } // namespace brackwold

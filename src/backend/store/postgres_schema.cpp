@@ -118,6 +118,22 @@ BEGIN
             OR (c.xid >= horizon AND c.xid < '18446744073709551615'::xid8);
 END $read$;
 )"},
+    // What each sender holds of the telemetry tables, by which a full table makes room from those that hold the most
+    // (postgres_records.cpp), and the index by which their oldest are found. Made with what the tables hold, which
+    // waits for the writes under way and holds the next until the step commits: the tables are read once.
+    SchemaStep{8, R"(
+LOCK TABLE analytics_events, crash_reports IN SHARE MODE;
+CREATE TABLE analytics_holdings(user_id TEXT COLLATE "C" PRIMARY KEY, bytes BIGINT NOT NULL);
+CREATE INDEX analytics_holdings_by_bytes ON analytics_holdings(bytes);
+CREATE INDEX analytics_events_by_sender ON analytics_events(user_id, received_ms);
+INSERT INTO analytics_holdings SELECT user_id, SUM(octet_length(id) + octet_length(name) + octet_length(json))
+    FROM analytics_events GROUP BY user_id;
+CREATE TABLE crash_holdings(user_id TEXT COLLATE "C" PRIMARY KEY, bytes BIGINT NOT NULL);
+CREATE INDEX crash_holdings_by_bytes ON crash_holdings(bytes);
+CREATE INDEX crash_reports_by_sender ON crash_reports(user_id, received_ms);
+INSERT INTO crash_holdings SELECT user_id, SUM(octet_length(id) + octet_length(name) + octet_length(json))
+    FROM crash_reports GROUP BY user_id;
+)"},
 };
 
 } // namespace

@@ -70,6 +70,22 @@ CREATE TRIGGER rank_removed AFTER DELETE ON documents WHEN OLD.collection GLOB '
         (SELECT level, CASE WHEN level < 0 THEN 0 ELSE max(OLD.rank, 0) >> (4 * level) END FROM rank_levels);
 END;
 )"},
+    // What each sender holds of the telemetry tables, by which a full table makes room from those that hold the most
+    // (sqlite_records.cpp), and the index by which their oldest are found; made with what the tables hold.
+    SchemaStep{4, R"(
+CREATE TABLE analytics_holdings(user_id TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT ROWID;
+CREATE INDEX analytics_holdings_by_bytes ON analytics_holdings(bytes);
+CREATE INDEX analytics_events_by_sender ON analytics_events(user_id, received_ms);
+INSERT INTO analytics_holdings SELECT user_id,
+        SUM(length(CAST(id AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(json AS BLOB)))
+    FROM analytics_events GROUP BY user_id;
+CREATE TABLE crash_holdings(user_id TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT ROWID;
+CREATE INDEX crash_holdings_by_bytes ON crash_holdings(bytes);
+CREATE INDEX crash_reports_by_sender ON crash_reports(user_id, received_ms);
+INSERT INTO crash_holdings SELECT user_id,
+        SUM(length(CAST(id AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(json AS BLOB)))
+    FROM crash_reports GROUP BY user_id;
+)"},
 };
 
 } // namespace

@@ -208,17 +208,13 @@ std::string TelemetryService::SubmitCrashReport(const Context& context) {
 }
 
 void TelemetryService::Keep(KeptKind kind, std::span<const KeptRecord> records) {
-    // A full table takes the new all the same, and makes room for them by dropping as many of its oldest: the
-    // operators' tools read what is happening now, and the games cannot tell, nor should they send them again.
+    // A full table takes the new all the same, and makes room for them by dropping as many, the oldest of the
+    // accounts that hold the most of it: the operators' tools read what is happening now, a few accounts' flood turns
+    // over their own and no other player's history, and the games cannot tell, nor should they send them again.
     const bool full = IsFull(kind);
     const auto count = static_cast<std::int64_t>(records.size());
     std::int64_t dropped = 0;
-    _store.Write([&](IStoreTransaction& transaction) {
-        // The oldest go before the new come, so that a clock set back never drops what it brings.
-        dropped = full ? transaction.RemoveOldestKept(kind, count) : 0;
-        for (const KeptRecord& record : records)
-            transaction.Keep(kind, record);
-    });
+    _store.Write([&](IStoreTransaction& transaction) { dropped = transaction.Keep(kind, records, full); });
     Drop(kind, TelemetryDrop::Full, dropped);
     _taken[IndexOf(kind)] += count;
 }

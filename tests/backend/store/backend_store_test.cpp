@@ -240,15 +240,19 @@ TEST_P(BackendStoreTest, TheRowsOfABoardFromBeforeTheCountsAreCountedWhenTheStor
     const std::string forget =
         "DROP TRIGGER rank_added ON documents; DROP TRIGGER rank_changed ON documents; "
         "DROP TRIGGER rank_removed ON documents; DROP TABLE rank_counts; DROP TABLE rank_levels;";
+    // And the telemetry's holdings, a later step on both.
+    const std::string holdings = "DROP TABLE analytics_holdings; DROP TABLE crash_holdings; "
+                                 "DROP INDEX analytics_events_by_sender; DROP INDEX crash_reports_by_sender;";
     if (GetParam() == StoreKind::Postgres) {
         // The steps after it go too, to be made again.
-        TestDatabase::Execute(Stores.Connection(), forget + "DROP FUNCTION count_ranks(); ALTER TABLE nodes DROP "
-                                                            "COLUMN packed; DROP FUNCTION changes_after; "
-                                                            "UPDATE schema_version SET version = 4");
+        TestDatabase::Execute(Stores.Connection(), forget + holdings +
+                                                       "DROP FUNCTION count_ranks(); ALTER TABLE nodes DROP "
+                                                       "COLUMN packed; DROP FUNCTION changes_after; "
+                                                       "UPDATE schema_version SET version = 4");
     } else {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open((folder.Path() / "backend.sqlite").c_str(), &db), SQLITE_OK);
-        std::string sqlite = forget + "PRAGMA user_version = 2";
+        std::string sqlite = forget + holdings + "PRAGMA user_version = 2";
         for (std::size_t on = sqlite.find(" ON documents"); on != std::string::npos; on = sqlite.find(" ON documents"))
             sqlite.erase(on, std::string_view(" ON documents").size());
         EXPECT_EQ(sqlite3_exec(db, sqlite.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
@@ -285,6 +289,52 @@ TEST_P(BackendStoreTest, AccountsKeepCredentialsAndTokensUntilRemoved) {
         EXPECT_FALSE(t.Credential("h-device"));
         EXPECT_FALSE(t.TokenOwner("t3"));
     });
+}
+
+// What a sender holds of a kept table follows its rows as they come, come again, pass their retention and go with
+// the account: a full table makes room from the sender that holds the most now.
+TEST_P(BackendStoreTest, AFullTableMakesRoomFromTheSenderThatHoldsTheMostNow) {
+    auto store = Open();
+    const auto records = [](const std::string& userId, int count, std::int64_t receivedMs) {
+        std::vector<KeptRecord> made;
+        for (int i = 0; i < count; ++i)
+            made.push_back({.Environment = "production",
+                            .UserId = userId,
+                            .Id = fmt::format("{}-{}", receivedMs, i),
+                            .Name = "wave_start",
+                            .ReceivedMs = receivedMs,
+                            .Json = "{}"});
+        return made;
+    };
+    const auto keep = [&](const std::vector<KeptRecord>& kept, bool makeRoom) {
+        std::int64_t dropped = 0;
+        store->Write([&](IStoreTransaction& t) { dropped = t.Keep(KeptKind::AnalyticsEvent, kept, makeRoom); });
+        return dropped;
+    };
+    const auto count = [&](const std::string& userId) {
+        std::int64_t held = 0;
+        store->Read([&](IStoreTransaction& t) {
+            held = std::ranges::count(t.Kept(KeptKind::AnalyticsEvent, "production", 0, 100, ""), userId,
+                                      &KeptRecord::UserId);
+        });
+        return held;
+    };
+    keep(records("flood", 30, 1), false);
+    keep(records("flood", 10, 3), false);
+    keep(records("flood", 10, 3), false); // sent again, and holds no more
+    keep(records("player", 25, 2), false);
+    keep(records("gone", 60, 2), false);
+    store->Write([](IStoreTransaction& t) {
+        t.RemoveKeptOf("gone");
+        EXPECT_EQ(t.RemoveKeptBefore(KeptKind::AnalyticsEvent, 2), 30);
+    });
+    // The flood holds 10 now, the player 25.
+    EXPECT_EQ(keep(records("new", 12, 4), true), 12);
+    EXPECT_EQ(count("player"), 13);
+    EXPECT_EQ(count("flood"), 10);
+    EXPECT_EQ(keep(records("new", 30, 5), true), 30) << "from each in turn as it holds the most";
+    EXPECT_EQ(count("new"), 30) << "the new of one sender make room from its own, but never the new";
+    EXPECT_EQ(count("player") + count("flood"), 5);
 }
 
 TEST_P(BackendStoreTest, AFailedTransactionLeavesNothingAndChangesAreHeardOnce) {

@@ -5,6 +5,7 @@
 #include "base/time/manual_clock.h"
 #include "tests/backend/support/test_stores.h"
 
+#include <algorithm>
 #include <future>
 #include <mutex>
 #include <string>
@@ -143,6 +144,39 @@ TEST_P(SchemaMigrationTest, AFirstReleasesDatabaseIsMigratedWithItsData) {
     Open()->Read([](IStoreTransaction& t) { EXPECT_EQ(t.TokenOwner("t2-hash"), "u1"); });
     EXPECT_EQ(StoredVersion(), Latest()) << "opened again, nothing is run twice";
     EXPECT_TRUE(Migrations.Lines().empty()) << "nor said";
+}
+
+// The telemetry of a release before the senders' holdings counts for its senders: a full table makes room from the
+// one that held the most before, not from the oldest of all.
+TEST_P(SchemaMigrationTest, TheTelemetryOfAnEarlierReleaseCountsForItsSenders) {
+    const auto holdings = std::ranges::find_if(Steps(), [](const SchemaStep& step) {
+        return step.Statements.find("CREATE TABLE analytics_holdings") != std::string_view::npos;
+    });
+    ASSERT_NE(holdings, Steps().end());
+    for (auto step = Steps().begin(); step != holdings; ++step)
+        Execute(std::string(step->Statements));
+    Execute(OnPostgres() ? fmt::format("CREATE TABLE schema_version(single BOOLEAN PRIMARY KEY DEFAULT TRUE "
+                                       "CHECK(single), version INTEGER NOT NULL); INSERT INTO schema_version "
+                                       "VALUES(TRUE, {})",
+                                       holdings->Version - 1)
+                         : fmt::format("PRAGMA user_version = {}", holdings->Version - 1));
+    Execute(R"(INSERT INTO analytics_events(environment, user_id, id, name, at_ms, received_ms, json) VALUES
+        ('production', 'player', 'p1', 'wave_start', 1, 1, '{}'),
+        ('production', 'flood', 'f1', 'wave_start', 2, 2, '{"p":"many bytes"}'),
+        ('production', 'flood', 'f2', 'wave_start', 3, 3, '{"p":"many bytes"}'),
+        ('production', 'flood', 'f3', 'wave_start', 4, 4, '{"p":"many bytes"}');)");
+
+    auto store = Open();
+    EXPECT_EQ(StoredVersion(), Latest());
+    const std::vector<KeptRecord> next = {{.Environment = "production", .UserId = "new", .Id = "n1", .Name = "n"},
+                                          {.Environment = "production", .UserId = "new", .Id = "n2", .Name = "n"}};
+    store->Write([&](IStoreTransaction& t) { EXPECT_EQ(t.Keep(KeptKind::AnalyticsEvent, next, true), 2); });
+    std::vector<std::string> ids;
+    store->Read([&](IStoreTransaction& t) {
+        for (const KeptRecord& record : t.Kept(KeptKind::AnalyticsEvent, "production", 0, 10, ""))
+            ids.push_back(record.Id);
+    });
+    EXPECT_THAT(ids, testing::UnorderedElementsAre("p1", "f3", "n1", "n2"));
 }
 
 TEST_P(SchemaMigrationTest, ADatabaseOfANewerReleaseIsRefusedAndLeftAsItIs) {

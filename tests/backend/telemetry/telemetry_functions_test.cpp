@@ -248,6 +248,61 @@ TEST_P(TelemetryFunctionsTest, AFullTableDropsItsOldestForTheNewAndCountsThem) {
     EXPECT_EQ(counts.Dropped[1][static_cast<int>(TelemetryDrop::Full)], 0);
 }
 
+// What makes room in a full table is taken from the accounts that hold the most of it, the oldest of theirs first:
+// a few accounts' flood turns over their own rows, and a player's history stays whatever came after it.
+TEST_P(TelemetryFunctionsTest, AFullTableMakesRoomFromTheAccountsThatHoldTheMostOfIt) {
+    config.Telemetry.MaxAnalyticsMegabytes = 1;
+    config.Telemetry.EventBatchesPerMinute = 100;
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+    const std::string player = SignIn('p');
+    std::vector<AnalyticsEventDto> history;
+    for (int i = 0; i < 46; ++i)
+        history.push_back(Event(fmt::format("p{}", i), "wave_start", R"({"chapter_number":1})"));
+    ASSERT_EQ(Log(player, history), CallableStatusCode::None);
+    std::minstd_rand letters(7);
+    std::string parameters = R"({"p":")";
+    while (parameters.size() < TelemetryService::MaxParameterBytes - 8)
+        parameters += static_cast<char>('a' + letters() % 26);
+    parameters += R"("})";
+    // Batches of 14 events of 4 KB from three accounts, the first holding the most.
+    const std::map<char, std::string> flood = {{'a', SignIn('a')}, {'b', SignIn('b')}, {'c', SignIn('c')}};
+    std::map<char, int> sent;
+    const auto logBatch = [&](char account) {
+        clock.Advance(TimeSpan::FromMilliseconds(1));
+        std::vector<AnalyticsEventDto> events;
+        for (int i = 0; i < 14; ++i)
+            events.push_back(Event(fmt::format("{}{}", account, sent[account]++), "wave_start", parameters));
+        EXPECT_EQ(Log(flood.at(account), events), CallableStatusCode::None);
+    };
+    for (int batch = 0; batch < 12; ++batch)
+        logBatch('a');
+    for (int batch = 0; batch < 8; ++batch)
+        logBatch('b');
+    for (int batch = 0; batch < 4; ++batch)
+        logBatch('c');
+    clock.Advance(TimeSpan::FromMilliseconds(TelemetryService::SizeCheckPeriodMs));
+    // Full now: c's two batches come out of a's oldest, then b's and c's own once a holds no more than they do.
+    logBatch('c');
+    logBatch('c');
+    std::map<char, std::set<int>> kept;
+    for (const KeptRecord& record : Kept(KeptKind::AnalyticsEvent))
+        kept[record.Id[0]].insert(std::stoi(record.Id.substr(1)));
+    EXPECT_EQ(kept['p'].size(), 46u) << "the player's history stays";
+    EXPECT_EQ(kept['a'].size(), 12u * 14 - 28) << "the richest makes room";
+    EXPECT_FALSE(kept['a'].contains(27)) << "its oldest first";
+    EXPECT_TRUE(kept['a'].contains(28));
+    EXPECT_EQ(kept['b'].size(), 8u * 14);
+    EXPECT_EQ(kept['c'].size(), 6u * 14);
+    for (int batch = 0; batch < 20; ++batch)
+        logBatch('b');
+    EXPECT_EQ(Kept(KeptKind::AnalyticsEvent).size(), 46u + 24 * 14) << "as many as the table held";
+    kept.clear();
+    for (const KeptRecord& record : Kept(KeptKind::AnalyticsEvent))
+        kept[record.Id[0]].insert(std::stoi(record.Id.substr(1)));
+    EXPECT_EQ(kept['p'].size(), 46u) << "however long the flood";
+    EXPECT_EQ(server->TelemetryTaken().Dropped[0][static_cast<int>(TelemetryDrop::Full)], 22 * 14);
+}
+
 TEST_P(TelemetryFunctionsTest, ACrashReportIsKeptOnceUnderASignatureOfItsTopFrames) {
     const std::string token = SignIn();
     const std::string frames = "brackwold::Victim() at src/game/a.cpp:10\nbrackwold::Caller()\nbrackwold::Loop()\n";

@@ -50,7 +50,7 @@ struct TelemetrySettings {
     int NodeEventsPerSecond = 2000;
     int NodeCrashReportsPerSecond = 50;
     /// How large each table may grow on the database's disk, indexes included, in megabytes: beyond it what comes is
-    /// answered as taken and not kept. 0 for no bound.
+    /// kept in the place of as many records of the accounts that hold the most. 0 for no bound.
     int MaxAnalyticsMegabytes = 4096;
     int MaxCrashReportMegabytes = 1024;
     RECORD(TelemetrySettings, AnalyticsRetentionDays, CrashReportRetentionDays, MaxEventsPerBatch,

@@ -66,7 +66,7 @@ void WriteTelemetry(Writer& out, const TelemetryCounts& telemetry) {
         out.Line("brackwold_telemetry_taken_total{{kind=\"{}\"}} {}", kinds[kind], telemetry.Taken[kind]);
     out.Head("brackwold_telemetry_dropped_total", "counter",
              "Analytics events and crash reports not kept: malformed, over their account's share, over the node's, or "
-             "the oldest of a full table, dropped for new ones.");
+             "dropped from a full table for new ones, the oldest of the accounts that hold the most of it.");
     for (std::size_t kind = 0; kind < kinds.size(); ++kind)
         for (std::size_t reason = 0; reason < reasons.size(); ++reason)
             out.Line("brackwold_telemetry_dropped_total{{kind=\"{}\",reason=\"{}\"}} {}", kinds[kind], reasons[reason],

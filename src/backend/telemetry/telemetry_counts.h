@@ -13,7 +13,8 @@ enum class TelemetryDrop {
     Account,
     /// The node took as much as it takes in a second, from all accounts together.
     Node,
-    /// It was among the oldest of its table, which held as much as the settings keep, and made room for a new one.
+    /// Its table held as much as the settings keep, and it was among the oldest of the account that held the most of
+    /// it, and made room for a new one.
     Full,
 };
 

@@ -22,8 +22,8 @@ class IClock;
 /// device sends again after a lost answer, or after a crash between sending it and marking it sent, adds nothing. The
 /// caller is the token's account: no one sends in another's name, and no function reads the records back. What a node
 /// takes is bounded whatever the number of accounts: each account's share of a minute and the node's of a second, and
-/// what is beyond them is counted. Each table is bounded in size: a full one drops its oldest records for the new, and
-/// counts them.
+/// what is beyond them is counted. Each table is bounded in size: a full one drops records for the new, the oldest of
+/// the accounts that hold the most of it, and counts them.
 class TelemetryService {
 public:
     /// The longest id, name, reason or build; the largest parameters of an event.
@@ -66,7 +66,7 @@ private:
     /// Counts one of the caller's sendings of `records` records, or throws ResourceExhausted past the caller's limit
     /// or the node's, counting them as dropped.
     void Count(ChatRateLimiter& limiter, const std::string& userId, KeptKind kind, int records);
-    /// Keeps the records, each once, dropping as many of the oldest when the table is full.
+    /// Keeps the records, each once, dropping as many of the richest accounts' oldest when the table is full.
     void Keep(KeptKind kind, std::span<const KeptRecord> records);
     /// Whether the kind's table holds as much as the settings keep, as last measured.
     bool IsFull(KeptKind kind);

@@ -15,7 +15,7 @@ namespace {
 /// records count for (KeptBytesOf, which `octet_length` gives again for the rows that go), kept in the statements that
 /// add and drop them, and read by their index for the senders that hold the most.
 struct KeptStatements {
-    /// Adds to the sender's holding; the first of a transaction holds its row until the transaction ends.
+    /// Adds to the sender's holding, and holds its row until the transaction ends.
     const char* Hold;
     /// A record sent again adds nothing: what Hold adds for it is taken back.
     const char* Keep;
@@ -34,8 +34,9 @@ constexpr KeptStatements AnalyticsEventStatements = {
     "INSERT INTO analytics_holdings(user_id, bytes) VALUES($1, $2) ON CONFLICT(user_id) DO UPDATE SET bytes = "
     "analytics_holdings.bytes + excluded.bytes",
     "WITH added AS (INSERT INTO analytics_events(environment, user_id, id, name, at_ms, received_ms, json) VALUES($1, "
-    "$2, $3, $4, $5, $6, $7) ON CONFLICT(user_id, id) DO NOTHING RETURNING 1) UPDATE analytics_holdings SET bytes = "
-    "bytes - $8 WHERE user_id = $2 AND NOT EXISTS(SELECT FROM added)",
+    "$2, $3, $4, $5, $6, $7) ON CONFLICT(user_id, id) DO NOTHING RETURNING 1) INSERT INTO analytics_holdings(user_id, "
+    "bytes) SELECT $2, -$8::bigint WHERE NOT EXISTS(SELECT FROM added) ON CONFLICT(user_id) DO UPDATE SET bytes = "
+    "analytics_holdings.bytes + excluded.bytes",
     "SELECT user_id, id, name, at_ms, received_ms, json FROM analytics_events WHERE environment = $1 AND at_ms >= $2 "
     "AND at_ms < $3 AND ($4 = '' OR name = $4) ORDER BY at_ms, user_id, id",
     "WITH gone AS (DELETE FROM analytics_events WHERE received_ms < $1 RETURNING user_id, octet_length(id) + "
@@ -43,11 +44,11 @@ constexpr KeptStatements AnalyticsEventStatements = {
     "- g.bytes FROM (SELECT user_id, SUM(bytes) AS bytes FROM gone GROUP BY user_id) g WHERE h.user_id = g.user_id) "
     "SELECT COUNT(*) FROM gone",
     "WITH richest AS MATERIALIZED (SELECT user_id FROM analytics_holdings WHERE bytes > 0 ORDER BY bytes DESC LIMIT 1 "
-    "FOR UPDATE SKIP LOCKED), gone AS (DELETE FROM analytics_events WHERE ctid = ANY(ARRAY(SELECT e.ctid FROM "
-    "analytics_events e JOIN richest r ON e.user_id = r.user_id ORDER BY e.received_ms LIMIT $1 FOR UPDATE OF e SKIP "
-    "LOCKED)) RETURNING user_id, octet_length(id) + octet_length(name) + octet_length(json) AS bytes), released AS "
-    "(UPDATE analytics_holdings h SET bytes = h.bytes - g.bytes FROM (SELECT user_id, SUM(bytes) AS bytes FROM gone "
-    "GROUP BY user_id) g WHERE h.user_id = g.user_id) SELECT COUNT(*) FROM gone",
+    "FOR UPDATE SKIP LOCKED), gone AS (DELETE FROM analytics_events WHERE ctid = ANY(ARRAY(SELECT e.ctid FROM richest "
+    "r CROSS JOIN LATERAL (SELECT ctid FROM analytics_events WHERE user_id = r.user_id ORDER BY received_ms LIMIT $1 "
+    "FOR UPDATE SKIP LOCKED) e)) RETURNING user_id, octet_length(id) + octet_length(name) + octet_length(json) AS "
+    "bytes), released AS (UPDATE analytics_holdings h SET bytes = h.bytes - g.bytes FROM (SELECT user_id, SUM(bytes) "
+    "AS bytes FROM gone GROUP BY user_id) g WHERE h.user_id = g.user_id) SELECT COUNT(*) FROM gone",
     "DELETE FROM analytics_events WHERE user_id = $1",
     "DELETE FROM analytics_holdings WHERE user_id = $1",
     "SELECT pg_total_relation_size('analytics_events')",
@@ -57,8 +58,9 @@ constexpr KeptStatements CrashReportStatements = {
     "INSERT INTO crash_holdings(user_id, bytes) VALUES($1, $2) ON CONFLICT(user_id) DO UPDATE SET bytes = "
     "crash_holdings.bytes + excluded.bytes",
     "WITH added AS (INSERT INTO crash_reports(environment, user_id, id, name, at_ms, received_ms, json) VALUES($1, "
-    "$2, $3, $4, $5, $6, $7) ON CONFLICT(user_id, id) DO NOTHING RETURNING 1) UPDATE crash_holdings SET bytes = bytes "
-    "- $8 WHERE user_id = $2 AND NOT EXISTS(SELECT FROM added)",
+    "$2, $3, $4, $5, $6, $7) ON CONFLICT(user_id, id) DO NOTHING RETURNING 1) INSERT INTO crash_holdings(user_id, "
+    "bytes) SELECT $2, -$8::bigint WHERE NOT EXISTS(SELECT FROM added) ON CONFLICT(user_id) DO UPDATE SET bytes = "
+    "crash_holdings.bytes + excluded.bytes",
     "SELECT user_id, id, name, at_ms, received_ms, json FROM crash_reports WHERE environment = $1 AND at_ms >= $2 AND "
     "at_ms < $3 AND ($4 = '' OR name = $4) ORDER BY at_ms, user_id, id",
     "WITH gone AS (DELETE FROM crash_reports WHERE received_ms < $1 RETURNING user_id, octet_length(id) + "
@@ -66,11 +68,11 @@ constexpr KeptStatements CrashReportStatements = {
     "g.bytes FROM (SELECT user_id, SUM(bytes) AS bytes FROM gone GROUP BY user_id) g WHERE h.user_id = g.user_id) "
     "SELECT COUNT(*) FROM gone",
     "WITH richest AS MATERIALIZED (SELECT user_id FROM crash_holdings WHERE bytes > 0 ORDER BY bytes DESC LIMIT 1 FOR "
-    "UPDATE SKIP LOCKED), gone AS (DELETE FROM crash_reports WHERE ctid = ANY(ARRAY(SELECT e.ctid FROM crash_reports "
-    "e JOIN richest r ON e.user_id = r.user_id ORDER BY e.received_ms LIMIT $1 FOR UPDATE OF e SKIP LOCKED)) "
-    "RETURNING user_id, octet_length(id) + octet_length(name) + octet_length(json) AS bytes), released AS (UPDATE "
-    "crash_holdings h SET bytes = h.bytes - g.bytes FROM (SELECT user_id, SUM(bytes) AS bytes FROM gone GROUP BY "
-    "user_id) g WHERE h.user_id = g.user_id) SELECT COUNT(*) FROM gone",
+    "UPDATE SKIP LOCKED), gone AS (DELETE FROM crash_reports WHERE ctid = ANY(ARRAY(SELECT e.ctid FROM richest r "
+    "CROSS JOIN LATERAL (SELECT ctid FROM crash_reports WHERE user_id = r.user_id ORDER BY received_ms LIMIT $1 FOR "
+    "UPDATE SKIP LOCKED) e)) RETURNING user_id, octet_length(id) + octet_length(name) + octet_length(json) AS bytes), "
+    "released AS (UPDATE crash_holdings h SET bytes = h.bytes - g.bytes FROM (SELECT user_id, SUM(bytes) AS bytes "
+    "FROM gone GROUP BY user_id) g WHERE h.user_id = g.user_id) SELECT COUNT(*) FROM gone",
     "DELETE FROM crash_reports WHERE user_id = $1",
     "DELETE FROM crash_holdings WHERE user_id = $1",
     "SELECT pg_total_relation_size('crash_reports')",
@@ -101,13 +103,15 @@ void PostgresStore::Connection::SetJobRun(std::string_view job, std::int64_t ms)
 std::int64_t PostgresStore::Connection::Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) {
     RequireWrites();
     const KeptStatements& statements = StatementsOf(kind);
-    // The senders' own holdings first, in the order of their ids, and then only those that no other writer holds:
-    // two writers never wait for each other in turn, nor a writer for a sender it takes from.
     std::map<std::string_view, std::int64_t> bytes;
     for (const KeptRecord& record : records)
         bytes[record.UserId] += KeptBytesOf(record);
-    for (const auto& entry : bytes)
-        Defer(statements.Hold, entry.first, std::int64_t{0});
+    // To make room, the senders' own holdings first, in the order of their ids, and then only those that no other
+    // writer holds: two writers never wait for each other in turn, nor a writer for a sender it takes from. A write
+    // that makes no room takes no other holding, and takes its own as it ends.
+    if (makeRoom)
+        for (const auto& entry : bytes)
+            Defer(statements.Hold, entry.first, std::int64_t{0});
     std::int64_t dropped = 0;
     // The new go in after the room is made, so that a clock set back never drops what it brings.
     while (makeRoom && dropped < std::ssize(records)) {

@@ -58,7 +58,10 @@ TEST(FullTableWritersTest, NodesMakingRoomAtOnceTakeFromTheRichestAndNeverDeadlo
     nodes.reserve(Nodes);
     for (int i = 0; i < Nodes; ++i)
         nodes.push_back(std::make_unique<PostgresStore>(database.Connection(), 4));
-    nodes[0]->Write([](IStoreTransaction& t) { t.Keep(KeptKind::AnalyticsEvent, Batch("player", 0, 46, 1), false); });
+    // The player's first batch holds one event twice, as a device that sent it again after a crash would.
+    std::vector<KeptRecord> history = Batch("player", 0, 46, 1);
+    history.push_back(history.front());
+    nodes[0]->Write([&](IStoreTransaction& t) { t.Keep(KeptKind::AnalyticsEvent, history, false); });
     for (int flood = 0; flood < Floods; ++flood)
         nodes[0]->Write([&](IStoreTransaction& t) {
             t.Keep(KeptKind::AnalyticsEvent, Batch(fmt::format("flood{}", flood), 0, 5 * InABatch, 2), false);

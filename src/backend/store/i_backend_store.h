@@ -204,10 +204,10 @@ public:
     /// Keeps the records, each unless its sender's record of that id is kept already, which stays as it is, and adds
     /// them to what their senders hold of the table. With `makeRoom`, first drops as many records as come, taken from
     /// the accounts that hold the most of the table (by the bytes of KeptBytesOf), the oldest of each (by when the
-    /// service took them) first; gives how many it dropped. On a shared database each writer takes its senders'
-    /// holdings first and passes over the accounts that another writer is taking from at the time, so that writers
-    /// neither wait for each other in turn nor drop one record twice; with many writers at once some may take from
-    /// the next richest.
+    /// service took them) first; gives how many it dropped. On a shared database a writer that makes room takes its
+    /// senders' holdings first and passes over the accounts that another writer is taking from at the time, so that
+    /// writers neither wait for each other in turn nor drop one record twice; with many writers at once some may take
+    /// from the next richest.
     virtual std::int64_t Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) = 0;
     /// Those of an environment that happened from `fromMs` to before `untilMs`, of one name unless it is empty, by
     /// their time and then their sender and id.

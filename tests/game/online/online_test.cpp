@@ -85,14 +85,25 @@ TEST_F(OnlineTest, EveryAnswerBecomesAResultAndOnlyFaultsAreLogged) {
         EXPECT_EQ(TakeErrors().size(), each.IsLogged);
     }
 
-    // A backend that cannot be reached is the network's condition, which the caller shows; a refusal is a fault.
-    for (const auto [code, isLogged] :
-         {std::pair{CallableStatusCode::Unavailable, false}, std::pair{CallableStatusCode::DeadlineExceeded, false},
-          std::pair{CallableStatusCode::Internal, true}}) {
+    // A backend that cannot be reached is the network's condition, which the caller shows, and a rate of the
+    // service's used up is its answer for the wait that it gives; a request too large for it, which no wait lets in,
+    // is a fault, as any other refusal is.
+    const struct {
+        CallableStatusCode Code;
+        int RetryAfterSeconds;
+        bool IsLogged;
+    } refusals[] = {{CallableStatusCode::Unavailable, 0, false},
+                    {CallableStatusCode::DeadlineExceeded, 0, false},
+                    {CallableStatusCode::ResourceExhausted, 12, false},
+                    {CallableStatusCode::ResourceExhausted, 0, true},
+                    {CallableStatusCode::Internal, 0, true}};
+    for (const auto& each : refusals) {
+        SCOPED_TRACE(fmt::format("{} {}", each.Code, each.RetryAfterSeconds));
         const auto call = Call();
-        _cloud.Answer.TrySetException(std::make_exception_ptr(FunctionsError(code)));
-        EXPECT_EQ(call.Result().ErrorCode, static_cast<int>(code));
-        EXPECT_EQ(TakeErrors().size(), isLogged) << static_cast<int>(code);
+        _cloud.Answer.TrySetException(std::make_exception_ptr(FunctionsError(each.Code, each.RetryAfterSeconds)));
+        EXPECT_EQ(call.Result().ErrorCode, static_cast<int>(each.Code));
+        EXPECT_EQ(call.Result().IsRefusedForNow(), each.RetryAfterSeconds > 0);
+        EXPECT_EQ(TakeErrors().size(), each.IsLogged);
     }
 }
 

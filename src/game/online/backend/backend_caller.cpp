@@ -45,13 +45,15 @@ BackendCaller::CallMethod(BackendOperation operation, std::optional<std::string>
                 co_return BackendStatus::CreateFunctionsError(error.Code);
             }
             if (!mayRenew || error.Code != CallableStatusCode::Unauthenticated) {
-                // An outage, or a limit of the service's that the player's pace met (a second report of one player
-                // within a day), is the service's answer and no fault of the game's: the caller tells the player.
-                if (IsOutage(error.Code) || error.Code == CallableStatusCode::ResourceExhausted)
+                // An outage, or a rate of the service's that the player's pace met (the account's calls of a minute,
+                // a second report of one player within a day), is the service's answer and no fault of the game's:
+                // the caller tells the player. A request larger than a bound, which no wait lets in, is one.
+                const BackendStatus status = BackendStatus::CreateFunctionsError(error.Code, error.RetryAfterSeconds);
+                if (status.IsServiceAnswer())
                     _logger.Warning("Function {} | Functions Error: {}", operation.Function, error.Code);
                 else
                     _logger.Error("Function {} | Functions Error: {}", operation.Function, error.Code);
-                co_return BackendStatus::CreateFunctionsError(error.Code);
+                co_return status;
             }
         } catch (const std::exception& error) {
             token.ThrowIfCancellationRequested();

@@ -4,6 +4,7 @@
 #include "base/lifetime/disposable.h"
 #include "base/reactive/observable.h"
 #include "base/tasks/task.h"
+#include "game/online/backend/backend_result.h"
 
 #include <functional>
 #include <optional>
@@ -29,12 +30,6 @@ struct CloudUser {
     std::vector<std::string> Providers;
 };
 
-/// The backend could not be reached, or did not answer in time: a condition of the network, which the player is shown
-/// and the log holds as a warning, where any other refusal is a fault.
-inline bool IsOutage(CallableStatusCode code) {
-    return code == CallableStatusCode::Unavailable || code == CallableStatusCode::DeadlineExceeded;
-}
-
 /// A refusal by the backend's sign-in, database or document store. Code is a CallableStatusCode, or for sign-in one of
 /// the account errors that the client knows (6, 8, 10).
 class CloudError : public std::runtime_error {
@@ -49,10 +44,15 @@ public:
     int RetryAfterSeconds = 0;
 };
 
-/// The backend took the request but not now: a rate of its own (the accounts that one address makes in an hour, an
-/// account's calls of a minute) is used up until the time that it gave. As an outage, no fault of the game's.
+/// The backend took the request but not now (see IsRefusedForNow of a status code).
 inline bool IsRefusedForNow(const CloudError& error) {
-    return error.Status == CallableStatusCode::ResourceExhausted && error.RetryAfterSeconds > 0;
+    return IsRefusedForNow(error.Status, error.RetryAfterSeconds);
+}
+
+/// An outage, or a rate of the service's used up for now: the service's answer, which is logged as a warning, where
+/// any other refusal is a fault.
+inline bool IsServiceAnswer(const CloudError& error) {
+    return IsOutage(error.Status) || IsRefusedForNow(error);
 }
 
 /// Signs players in. Every call fails with CloudError; none answers in the frame of its call.

@@ -21,11 +21,6 @@ bool IsBlank(const std::optional<std::string>& json) {
     return !json || Trim(*json).empty() || Trim(*json) == "null";
 }
 
-/// An outage, or a rate of the service's used up for now: the next attempt goes through, and the game is at no fault.
-bool IsServiceAnswer(const CloudError& error) {
-    return IsOutage(error.Status) || IsRefusedForNow(error);
-}
-
 Task<Unit> Done(Task<> request) {
     co_await std::move(request);
     co_return Unit{};

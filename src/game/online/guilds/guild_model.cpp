@@ -225,8 +225,8 @@ Task<std::vector<GuildLeaderboardDTO>> GuildModel::LeaderboardDtos(CancellationT
     std::vector<GuildLeaderboardDTO> rows;
     const auto result = co_await _backend.RetrieveGuildLeaderboard({GuildLeaderboardType::Progression}, token);
     if (!result.Success()) {
-        _logger.Write(result.IsOutage() ? LogType::Warning : LogType::Error, "Failed to retrieve guild leaderboard",
-                      result.ErrorMessage);
+        _logger.Write(result.IsServiceAnswer() ? LogType::Warning : LogType::Error,
+                      "Failed to retrieve guild leaderboard", result.ErrorMessage);
         co_return rows;
     }
     std::vector<GuildLeaderboardEntry> entries = result.Data.Entries.value_or(std::vector<GuildLeaderboardEntry>{});

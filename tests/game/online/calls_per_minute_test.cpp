@@ -1,0 +1,84 @@
+#include "game/online/backend/i_backend_service.h"
+#include "game/online/guilds/i_guild_model.h"
+#include "tests/backend/support/forwarding_endpoint.h"
+#include "tests/game/online/server_node.h"
+
+#include <atomic>
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+
+namespace brackwold {
+namespace {
+
+/// Another device of the player's account, which spends the account's calls of the minute when the test asks: the
+/// game's next call then meets the node's own bound, with the wait that the node gives.
+class OtherDevice final : public ForwardingEndpoint {
+public:
+    explicit OtherDevice(IBackendEndpoint& service) : ForwardingEndpoint(service) {}
+
+    std::string Call(std::string_view function, std::string_view request, std::string_view token) override {
+        if (SpendsTheMinute.exchange(false))
+            Spend(function, request, token);
+        return Service().Call(function, request, token);
+    }
+
+    std::atomic<bool> SpendsTheMinute = false;
+
+private:
+    /// The same call as the game's, until the node refuses it for the rest of the minute.
+    void Spend(std::string_view function, std::string_view request, std::string_view token) {
+        for (int call = 0; call <= ServiceLimits{}.CallsPerMinute; ++call) {
+            try {
+                Service().Call(function, request, token);
+            } catch (const FunctionsError& error) {
+                if (error.Code == CallableStatusCode::ResourceExhausted)
+                    return;
+            }
+        }
+    }
+};
+
+/// The player's account on a node of the shared server, signed in on the main screen with the guilds open to it.
+class CallsPerMinuteTest : public ServerNodeGameTest {
+protected:
+    CallsPerMinuteTest()
+        : ServerNodeGameTest({.Name = "calls-per-minute", .Front = [](IBackendEndpoint& service) {
+                                  return std::make_unique<OtherDevice>(service);
+                              }}) {
+        Play("chapter 21 \n restart");
+        WaitForTheSignIn();
+        CloseOfferPopup();
+    }
+
+    OtherDevice& Front() const { return FrontAs<OtherDevice>(); }
+
+    template <typename T>
+    T Await(Task<T> task) {
+        WaitForTheNode([&] { return task.IsCompleted(); }, "the answer");
+        return task.Result();
+    }
+};
+
+// The account's calls of the minute used up, as the player's other device can use them, are the service's answer for
+// now and no fault of the game's: a warning, and the leaderboard comes with the next look once the minute is over. A
+// request larger than the service takes, which no wait lets in, stays a fault.
+TEST_F(CallsPerMinuteTest, ACallPastTheAccountsMinuteIsNoFaultButOneTooLargeIs) {
+    IGuildModel& guilds = Resolve<IGuildModel>();
+    Front().SpendsTheMinute = true;
+    EXPECT_TRUE(Await(guilds.LeaderboardDtos({})).empty());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("Failed to retrieve guild leaderboard")));
+
+    MoveClock(TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(
+        Await(Resolve<IBackendService>().RetrieveGuildLeaderboard({GuildLeaderboardType::Progression}, {})).Success());
+
+    const auto tooLarge = Await(Resolve<IBackendService>().SearchGuild({std::string(100 << 10, 'w')}, {}));
+    EXPECT_EQ(tooLarge.ErrorCode, static_cast<int>(CallableStatusCode::ResourceExhausted));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Functions Error: ResourceExhausted")));
+}
+
+} // namespace
+} // namespace brackwold

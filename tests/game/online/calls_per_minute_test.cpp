@@ -1,8 +1,11 @@
+#include "game/app/links/i_deep_link_service.h"
+#include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/guilds/i_guild_model.h"
 #include "tests/backend/support/forwarding_endpoint.h"
 #include "tests/game/online/server_node.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <string_view>
@@ -54,6 +57,16 @@ protected:
 
     OtherDevice& Front() const { return FrontAs<OtherDevice>(); }
 
+    /// Waits until the game logs a warning that holds the text.
+    void WaitForTheWarning(std::string_view text) {
+        WaitForTheNode(
+            [&] {
+                return std::ranges::any_of(
+                    TakeWarnings(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+            },
+            text);
+    }
+
     template <typename T>
     T Await(Task<T> task) {
         WaitForTheNode([&] { return task.IsCompleted(); }, "the answer");
@@ -78,6 +91,28 @@ TEST_F(CallsPerMinuteTest, ACallPastTheAccountsMinuteIsNoFaultButOneTooLargeIs) 
     const auto tooLarge = Await(Resolve<IBackendService>().SearchGuild({std::string(100 << 10, 'w')}, {}));
     EXPECT_EQ(tooLarge.ErrorCode, static_cast<int>(CallableStatusCode::ResourceExhausted));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Functions Error: ResourceExhausted")));
+}
+
+// A guild's invitation opened while the node refuses the account for the minute, or cannot be reached, leaves the
+// player on the guild's page to try again; so does a provider unlinked in an outage. Neither is the game's fault.
+TEST_F(CallsPerMinuteTest, AnInvitationOrAnUnlinkThatTheServiceRefusesForNowIsNoFault) {
+    auto& links = Resolve<IDeepLinkService>();
+    Front().SpendsTheMinute = true;
+    links.ActivateDeepLink("brk://brackwold?joinGuild#nowhere");
+    WaitForTheWarning("[GuildDeepLinkModel] Failed: FunctionsErrorCode");
+    EXPECT_FALSE(Front().SpendsTheMinute);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    Play("key back \n wait 1");
+    MoveClock(TimeSpan::FromMinutes(1));
+    Down();
+    links.ActivateDeepLink("brk://brackwold?joinGuild#nowhere");
+    WaitForTheWarning("[GuildDeepLinkModel] Failed:");
+    Play("key back \n wait 1");
+    Resolve<IAuthenticationService>().Unlink(AuthenticationType::Editor).Forget();
+    WaitForTheWarning("UnlinkAsync encountered an error");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    Up();
 }
 
 } // namespace

@@ -339,7 +339,8 @@ Task<> CloudAuthenticationService::Unlink(AuthenticationType type) {
         co_await Client().Unlink(authenticator->ProviderId());
         OnSignedIn();
     } catch (const CloudError& error) {
-        _logger.Write(LogType::Error, "UnlinkAsync encountered an error", error.what());
+        _logger.Write(IsServiceAnswer(error) ? LogType::Warning : LogType::Error, "UnlinkAsync encountered an error",
+                      error.what());
     } catch (const OperationCanceled& cancelled) {
         _logger.Write(LogType::Error, "UnlinkAsync was canceled.", cancelled.what());
     }

@@ -89,9 +89,15 @@ Task<> GuildDeepLinkModel::TryJoinGuild(std::string guildId) {
     case BackendResponseCodes::UserOnGuildJoiningCooldown:
         _messages.ShowError(ScriptLocalization::guild_join_cooldown());
         break;
-    default:
-        _logger.Error("Failed: {}", isRefusal ? fmt::format("{}", static_cast<BackendResponseCodes>(result.ErrorCode))
-                                              : fmt::format("{}", result.ResultType));
+    default: {
+        const std::string why = isRefusal ? fmt::format("{}", static_cast<BackendResponseCodes>(result.ErrorCode))
+                                          : fmt::format("{}", result.ResultType);
+        // An outage, or the account's calls of a minute used up, is the service's answer: the link may be opened again.
+        if (result.IsServiceAnswer())
+            _logger.Warning("Failed: {}", why);
+        else
+            _logger.Error("Failed: {}", why);
+    }
     }
 }
 

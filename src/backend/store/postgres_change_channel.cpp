@@ -13,16 +13,13 @@ PostgresStore::Wake PostgresStore::AwaitChange(std::chrono::milliseconds timeout
         _listens = false;
         const bool wasListening = _listening != nullptr;
         _listening = std::make_unique<ListenConnection>();
-        _listening->Db = PQconnectdb(_connectionString.c_str());
+        _listening->Db = PostgresParts::Connect(_connectionString);
         if (PQstatus(_listening->Db) != CONNECTION_OK) {
             _listenFull.Failed(PostgresParts::ConnectFailure(_listening->Db));
             _listening.reset();
             std::this_thread::sleep_for(timeout);
             return Wake::TimedOut;
         }
-        // The database's notices (its goodbye at a restart) are no news for the node's log: the failures that follow
-        // are told where they are met.
-        PQsetNoticeProcessor(_listening->Db, [](void*, const char*) {}, nullptr);
         Result result(PQexec(_listening->Db, fmt::format("LISTEN {}", ChangeChannel).c_str()));
         if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
             _listening.reset();

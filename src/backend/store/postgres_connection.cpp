@@ -4,13 +4,17 @@
 #include "backend/store/postgres_connection.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <utility>
 
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace brackwold {
 
+using PostgresParts::Connect;
 using PostgresParts::ConnectFailure;
 using PostgresParts::Result;
 
@@ -58,11 +62,30 @@ std::string PostgresParts::ConnectFailure(PGconn* db) {
     return failure;
 }
 
+PGconn* PostgresParts::Connect(const std::string& connection) {
+    PGconn* db = PQconnectStart(connection.c_str());
+    if (!db)
+        throw std::bad_alloc();
+    // The database's notices (its goodbye at a stop) are no news for the node's log: the failures that follow are told
+    // where they are met.
+    PQsetNoticeProcessor(db, [](void*, const char*) {}, nullptr);
+    if (PQstatus(db) == CONNECTION_BAD)
+        return db;
+    for (PostgresPollingStatusType status = PGRES_POLLING_WRITING;;) {
+        if (status == PGRES_POLLING_OK || status == PGRES_POLLING_FAILED)
+            return db;
+        const short events = status == PGRES_POLLING_READING ? POLLIN : POLLOUT;
+        pollfd wait{.fd = PQsocket(db), .events = events, .revents = 0};
+        if (::poll(&wait, 1, -1) < 0 && errno != EINTR)
+            return db;
+        status = PQconnectPoll(db);
+    }
+}
+
 PostgresStore::Connection::Connection(const std::string& connection, std::atomic<std::int64_t>& roundTrips)
-    : _db(PQconnectdb(connection.c_str())), _roundTrips(roundTrips) {
+    : _db(Connect(connection)), _roundTrips(roundTrips) {
     if (PQstatus(_db) != CONNECTION_OK)
         throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", ConnectFailure(_db)));
-    PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
     SetUpSession();
 }
 

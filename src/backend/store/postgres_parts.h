@@ -38,6 +38,12 @@ inline constexpr auto AnnounceSpacing = std::chrono::milliseconds(10);
 /// gives no SQLSTATE (53300), only the database's words.
 std::string ConnectFailure(PGconn* db);
 
+/// Connects as PQconnectdb does, and waits as long, but with the database's notices silenced from the first byte: a
+/// session that the database ends while it starts (an immediate stop, a restart) says why in a notice before it has
+/// said that it is ready, and libpq's own handler would write that to the node's log as a line of its own. Never null;
+/// PQstatus tells whether it connected.
+PGconn* Connect(const std::string& connection);
+
 } // namespace PostgresParts
 
 struct PostgresStore::ListenConnection {
@@ -110,13 +116,12 @@ private:
 
     bool Send() {
         if (!_db) {
-            _db = PQconnectdb(_connectionString.c_str());
+            _db = PostgresParts::Connect(_connectionString);
             if (PQstatus(_db) != CONNECTION_OK) {
                 _full.Failed(PostgresParts::ConnectFailure(_db));
                 return false;
             }
             _full.Connected();
-            PQsetNoticeProcessor(_db, [](void*, const char*) {}, nullptr);
             _backendPid = PQbackendPID(_db);
         }
         const Result result(PQexec(_db, fmt::format("NOTIFY {}", ChangeChannel).c_str()));

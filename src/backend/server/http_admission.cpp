@@ -1,6 +1,6 @@
 // Who may connect: the accept loop, the node's cap and each address's, the connections that wait for a request (the
-// first to go when the node is full, then the WebSockets that an account holds beyond its first), and the sweep that
-// ends those whose time is up.
+// first to go when the node is full, then the WebSockets that an account holds beyond its first), the WebSockets' own
+// cap below the node's, and the sweep that ends those whose time is up.
 
 #include "backend/server/http_server_parts.h"
 
@@ -80,33 +80,62 @@ void HttpServer::Impl::GiveAddress(const std::string& address) {
         ByAddress.erase(found);
 }
 
-void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, bool listening) {
+std::list<IdleEntry>& HttpServer::Impl::Waiters(Waiting waits) {
+    switch (waits) {
+    case Waiting::Request: return Idle;
+    case Waiting::Listener: return Unlistened;
+    case Waiting::Change: return Listening;
+    }
+    return Idle;
+}
+
+void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, Waiting waits) {
     const std::scoped_lock lock(IdleMutex);
     if (connection->IdlePlace)
-        (connection->Listening ? Listening : Idle).erase(*connection->IdlePlace);
-    std::list<IdleEntry>& list = listening ? Listening : Idle;
+        Waiters(connection->Waits).erase(*connection->IdlePlace);
+    std::list<IdleEntry>& list = Waiters(waits);
     connection->IdlePlace = list.insert(list.end(), {connection, connection.get()});
-    connection->Listening = listening;
+    connection->Waits = waits;
     connection->QuietSince = ++PlacesTaken;
 }
 
 void HttpServer::Impl::MarkBusy(Deadline& connection) {
     const std::scoped_lock lock(IdleMutex);
     if (connection.IdlePlace)
-        (connection.Listening ? Listening : Idle).erase(*std::exchange(connection.IdlePlace, std::nullopt));
+        Waiters(connection.Waits).erase(*std::exchange(connection.IdlePlace, std::nullopt));
 }
 
+namespace {
+
+/// The first of the list that is not going: one that is, is passed over and left for its own end to take off.
+std::shared_ptr<Deadline> FirstLive(const std::list<IdleEntry>& list) {
+    for (const IdleEntry& waiting : list)
+        if (std::shared_ptr<Deadline> connection = waiting.Connection.lock())
+            return connection;
+    return nullptr;
+}
+
+} // namespace
+
 bool HttpServer::Impl::EvictIdle() {
+    return MakeRoom(true);
+}
+
+bool HttpServer::Impl::EvictWebSocket() {
+    return MakeRoom(false);
+}
+
+bool HttpServer::Impl::MakeRoom(bool forAConnection) {
     // Declared before the lock, as the last owner of a connection ends it, which takes the lock.
+    std::shared_ptr<Deadline> request;
+    std::shared_ptr<Deadline> listener;
     std::shared_ptr<Deadline> evicted;
     {
         const std::scoped_lock lock(IdleMutex);
-        // One that is going is passed over, and left for its own end to take off.
-        for (const IdleEntry& waiting : Idle) {
-            evicted = waiting.Connection.lock();
-            if (evicted)
-                break;
-        }
+        if (forAConnection)
+            request = FirstLive(Idle);
+        listener = FirstLive(Unlistened);
+        evicted = request && (!listener || request->QuietSince < listener->QuietSince) ? request : listener;
         if (!evicted) {
             // A WebSocket with listeners beyond the share of each account on it. Each that holds listeners is a
             // Deadline, whose fields the lock guards, and is known to the holds until its end has given them back.
@@ -121,10 +150,19 @@ bool HttpServer::Impl::EvictIdle() {
         }
         if (!evicted)
             return false;
-        (evicted->Listening ? Listening : Idle).erase(*std::exchange(evicted->IdlePlace, std::nullopt));
+        Waiters(evicted->Waits).erase(*std::exchange(evicted->IdlePlace, std::nullopt));
     }
     ++Metrics.Evicted;
     evicted->Evict();
+    return true;
+}
+
+bool ConnectionSlot::BecomeWebSocket() {
+    // The one that made room still counts until its end, which comes soon after; meanwhile the node holds one more.
+    if (_server->Metrics.WebSockets.load() >= _server->WebSocketsCap && !_server->EvictWebSocket())
+        return false;
+    ++_server->Metrics.WebSockets;
+    _webSocket = true;
     return true;
 }
 

@@ -68,12 +68,14 @@ void HttpServer::Start() {
             "{} is not a loopback address, so the settings must name a Certificate and PrivateKey", settings.Address));
     }
     _impl->Cap = ConnectionCap(settings, RaiseFileLimit());
-    // Logged at every start, so that the operators can hold the connections' gauge against it.
+    _impl->WebSocketsCap = WebSocketCap(_impl->Cap);
+    // Logged at every start, so that the operators can hold the connections' gauges against it.
     if (_impl->Cap < settings.MaxConnections)
-        ServerLog("serving at most {} connections: MaxConnections {} would leave too few of the process's open files",
-                  _impl->Cap, settings.MaxConnections);
+        ServerLog("serving at most {} connections, {} of them WebSockets: MaxConnections {} would leave too few of the "
+                  "process's open files",
+                  _impl->Cap, _impl->WebSocketsCap, settings.MaxConnections);
     else
-        ServerLog("serving at most {} connections", _impl->Cap);
+        ServerLog("serving at most {} connections, {} of them WebSockets", _impl->Cap, _impl->WebSocketsCap);
     Listen(_impl->Acceptor, settings);
     _impl->Accept();
     _impl->Sweep();

@@ -84,6 +84,11 @@ inline std::string_view View(beast::string_view text) {
 
 class Deadline;
 
+/// What a connection waits for, which says how it may make room for another: a request (or its TLS handshake, or its
+/// client's reading of its last answer), a WebSocket's first listener, or the changes that a WebSocket's listeners
+/// hear.
+enum class Waiting { Request, Listener, Change };
+
 /// A connection's place among those that may make room for another. It may be going, its last owner gone, until its
 /// end takes it off; its address names it to the server's count of listeners meanwhile.
 struct IdleEntry {
@@ -113,10 +118,9 @@ public:
     /// room for another.
     virtual void Evict() = 0;
 
-    /// Its place among the connections that wait for a request, while it does, or among the WebSockets that hold
-    /// listeners (Listening); under the server's IdleMutex.
+    /// Its place among the connections that wait as it does, while it waits; under the server's IdleMutex.
     std::optional<std::list<IdleEntry>::iterator> IdlePlace;
-    bool Listening = false;
+    Waiting Waits = Waiting::Request;
     /// When it took its place, in the order of places taken: the quietest client's is the least.
     std::uint64_t QuietSince = 0;
 
@@ -135,6 +139,7 @@ private:
 struct HttpServer::Impl {
     using ServerSocket = HttpServerParts::ServerSocket;
     using Deadline = HttpServerParts::Deadline;
+    using Waiting = HttpServerParts::Waiting;
 
     Impl(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues,
          HttpTimeouts timeouts, NodeProbes probes)
@@ -155,14 +160,16 @@ struct HttpServer::Impl {
     /// Takes a place for a connection from the address, unless it holds as many as it may.
     bool TakeAddress(const std::string& address);
     void GiveAddress(const std::string& address);
-    /// Places the connection last among those that wait for a request, or, listening, among the WebSockets that hold
-    /// listeners; from the place it had, if any.
-    void MarkIdle(const std::shared_ptr<Deadline>& connection, bool listening = false);
+    /// Places the connection last among those that wait as it does; from the place it had, if any.
+    void MarkIdle(const std::shared_ptr<Deadline>& connection, Waiting waits = Waiting::Request);
     void MarkBusy(Deadline& connection);
-    /// Closes the connection that has waited for a request the longest (a WebSocket with no listener among them), or
-    /// when none waits a WebSocket with listeners beyond an account's share: of the account that holds the most, the
-    /// one whose client has been quiet the longest. False when there is none: a player's only WebSocket never goes.
+    /// Closes the connection that has waited for a request or a WebSocket for its first listener the longest, or when
+    /// none waits, a WebSocket with listeners beyond an account's share: of the account that holds the most, the one
+    /// whose client has been quiet the longest. False when there is none: a player's only WebSocket never goes.
     bool EvictIdle();
+    /// Closes a WebSocket to make room for another, as EvictIdle does but for the connections that wait for a
+    /// request, whose going would leave the WebSockets as many.
+    bool EvictWebSocket();
 
     IBackendEndpoint& Endpoint;
     const ServerSettings Settings;
@@ -171,17 +178,23 @@ struct HttpServer::Impl {
     const HttpTimeouts Timeouts;
     const ServerRoutes Routes;
     const int Threads;
-    /// MaxConnections, kept below the file limit at the start.
+    /// MaxConnections, kept below the file limit at the start, and the WebSockets among them (WebSocketCap).
     int Cap = 0;
+    int WebSocketsCap = 0;
     std::mutex AddressesMutex;
     std::unordered_map<std::string, int> ByAddress;
-    /// The connections that wait for a request, the longest waiting first; then the WebSockets that hold listeners,
-    /// the one whose client has been quiet the longest first. Under IdleMutex, which a connection's end takes too: no
-    /// connection may end while it is held.
+    /// The connections that wait for a request, and the WebSockets that wait for their first listener, the longest
+    /// waiting first; the WebSockets that hold listeners, the one whose client has been quiet the longest first. Under
+    /// IdleMutex, which a connection's end takes too: no connection may end while it is held.
     std::mutex IdleMutex;
     std::list<HttpServerParts::IdleEntry> Idle;
+    std::list<HttpServerParts::IdleEntry> Unlistened;
     std::list<HttpServerParts::IdleEntry> Listening;
     std::uint64_t PlacesTaken = 0;
+
+    std::list<HttpServerParts::IdleEntry>& Waiters(Waiting waits);
+    /// EvictIdle, or EvictWebSocket when not for a connection.
+    bool MakeRoom(bool forAConnection);
     /// What each account holds of the WebSockets' listeners.
     ListenerHolds Holds{Settings.MaxWebSocketsPerAccount, Settings.MaxListenersPerAccount};
     net_streams::net::io_context Io;
@@ -203,15 +216,17 @@ struct HttpServer::Impl {
 
 namespace HttpServerParts {
 
-/// Counts a connection against the limits, the node's and its address's, for as long as it lives. The address's place
-/// was taken before.
+/// Counts a connection against the limits, the node's and its address's, and once it is a WebSocket the node's
+/// WebSockets', for as long as it lives. The address's place was taken before.
 class ConnectionSlot {
 public:
     ConnectionSlot(HttpServer::Impl& server, std::string address) : _server(&server), _address(std::move(address)) {
         ++_server->Metrics.Connections;
     }
     ConnectionSlot(ConnectionSlot&& other) noexcept
-        : _server(std::exchange(other._server, nullptr)), _address(std::move(other._address)) {}
+        : _server(std::exchange(other._server, nullptr)),
+          _address(std::move(other._address)),
+          _webSocket(other._webSocket) {}
     ConnectionSlot(const ConnectionSlot&) = delete;
     ConnectionSlot& operator=(const ConnectionSlot&) = delete;
     ConnectionSlot& operator=(ConnectionSlot&&) = delete;
@@ -219,8 +234,14 @@ public:
         if (!_server)
             return;
         --_server->Metrics.Connections;
+        if (_webSocket)
+            --_server->Metrics.WebSockets;
         _server->GiveAddress(_address);
     }
+
+    /// Takes a place among the node's WebSockets, making room when it holds as many as it may; false when none may
+    /// go.
+    bool BecomeWebSocket();
 
     /// The client's address, as the node saw it.
     const std::string& Address() const { return _address; }
@@ -228,6 +249,7 @@ public:
 private:
     HttpServer::Impl* _server;
     std::string _address;
+    bool _webSocket = false;
 };
 
 /// Serves a connection that the limits let in: its requests one after another, over TLS when the server has it.

@@ -97,6 +97,8 @@ private:
         if (websocket::is_upgrade(request)) {
             if (View(request.target()) != Wire::Listen)
                 return Reply(RefusalAnswer(CallableStatusCode::NotFound), false);
+            if (!_slot.BecomeWebSocket())
+                return RefuseWebSocket();
             // The socket keeps its own time from here.
             ExpireNever();
             ServeListeners(_server, std::move(_stream), std::move(_slot), _parser->release());
@@ -149,6 +151,14 @@ private:
                                 return self->Close();
                             self->OnRequest();
                         });
+    }
+
+    /// The node holds as many WebSockets as it may and none can make room: the client is told so and when to try
+    /// again, counted as the upgrades that are taken are, and its connection ends, as it asked for nothing else.
+    void RefuseWebSocket() {
+        ++_server.Metrics.WebSocketsRefused;
+        _server.Metrics.CountCall("listen", 503, {});
+        Reply(ServerRoutes::NoRoomForWebSocket(), false);
     }
 
     /// A request that could not be read: answered when the fault is the client's, else the connection just ends.

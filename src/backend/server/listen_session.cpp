@@ -52,7 +52,8 @@ Frame SnapshotFrame(long long clientId, const ListenSnapshot& snapshot) {
 /// One WebSocket that carries a client's listeners. Its handlers run on the connection's strand; snapshots from the
 /// service's threads are posted there. Without a listener it waits for one as a connection waits for a request, and
 /// is closed when ListenerWaitSeconds pass; with listeners, it makes room for a new client once none waits only if
-/// each account on it holds another WebSocket (HttpServer::Impl::EvictIdle). Pings find a client that has gone.
+/// each account on it holds another WebSocket (HttpServer::Impl::EvictIdle). Pings find a client that has gone. It
+/// holds one of the node's places for WebSockets, which stop short of its connections (WebSocketCap).
 template <typename Stream>
 class ListenSession final : public Deadline, public std::enable_shared_from_this<ListenSession<Stream>> {
 public:
@@ -105,7 +106,7 @@ private:
     /// Holding no listener, the socket waits for one as a connection waits for a request.
     void AwaitListener() {
         ExpireAfter(std::chrono::seconds(_server.Settings.ListenerWaitSeconds));
-        _server.MarkIdle(this->shared_from_this());
+        _server.MarkIdle(this->shared_from_this(), Waiting::Listener);
     }
 
     /// Its time without a listener is up: closed as WebSockets are, so that the client knows it was meant and
@@ -139,7 +140,7 @@ private:
             // The client that spoke last is the last to make room for another.
             if (!self->_listens.empty()) {
                 self->ExpireNever();
-                self->_server.MarkIdle(self, true);
+                self->_server.MarkIdle(self, Waiting::Change);
             } else if (listened) {
                 self->AwaitListener();
             }

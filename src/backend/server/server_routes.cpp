@@ -67,6 +67,12 @@ HttpAnswer ServerRoutes::TooLarge() {
     return RefusalAnswer(CallableStatusCode::ResourceExhausted);
 }
 
+HttpAnswer ServerRoutes::NoRoomForWebSocket() {
+    return {.Status = Wire::HttpStatusOf(CallableStatusCode::Unavailable),
+            .Body = Serialize(Wire::WireError{.Status = CallableStatusCode::Unavailable}, Wire::Format),
+            .RetryAfterSeconds = FullRetryAfterSeconds};
+}
+
 std::optional<std::string> QueryParameter(std::string_view query, std::string_view name) {
     while (!query.empty()) {
         const std::size_t end = std::min(query.find('&'), query.size());

@@ -69,6 +69,10 @@ int ConnectionCap(const ServerSettings& settings, long long fileLimit) {
     return static_cast<int>(std::clamp(fileLimit - reserve, 1LL, static_cast<long long>(settings.MaxConnections)));
 }
 
+int WebSocketCap(int connectionCap) {
+    return std::max(0, connectionCap - std::max(1, connectionCap / 10));
+}
+
 int UsableCores() {
     // A node given a share of a machine (taskset, a container's cpuset) runs on those cores alone, while the machine's
     // count names them all: sized by that, a node on two of fifteen cores would serve with sixty threads, each holding

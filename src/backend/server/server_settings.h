@@ -23,7 +23,7 @@ struct ServerSettings {
     std::string Certificate;
     std::string PrivateKey;
     /// Open connections beyond this make room by closing the one idle the longest, or are closed as they come. A node
-    /// keeps it below the process's file limit (ConnectionCap).
+    /// keeps it below the process's file limit (ConnectionCap), and its WebSockets below it (WebSocketCap).
     int MaxConnections = 20000;
     /// Open connections from one client address beyond this are closed as they come. A game holds two; many players
     /// may share one address behind a carrier's gateway. IPv6 clients count by their /64 (AddressGroup).
@@ -98,6 +98,13 @@ int StoreConnections(const ServerSettings& settings);
 /// The connections that a node with these settings may hold under a limit of open files: below that limit by what the
 /// node's database connections, logs and files need besides.
 int ConnectionCap(const ServerSettings& settings, long long fileLimit);
+
+/// The WebSockets that a node with this cap of connections may hold: all but a tenth of them (one at least), which
+/// stay for calls. A player's only WebSocket never goes to make room, so WebSockets that held every connection would
+/// leave no room for a call, nor for the operators' /health, /ready and /metrics. A connection that waits for its next
+/// request makes room for a new one, so the calls of a node full of WebSockets go through that tenth, connected anew
+/// more often; a game holds one connection of each kind.
+int WebSocketCap(int connectionCap);
 
 /// Reads a settings file strictly. Throws DataError, naming the file, for anything it does not know.
 ServerSettings LoadServerSettings(const std::string& path);

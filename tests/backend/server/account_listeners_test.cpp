@@ -139,7 +139,8 @@ TEST(AccountListenersTest, AFullNodeMakesRoomFromWhatAnAccountHoldsBeyondItsShar
         GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
     const TestDatabase database(*cluster);
     ServerSettings settings = Node::SettingsOf(database.Connection(), {});
-    settings.MaxConnections = 4;
+    // Room for four WebSockets, and one connection more for calls.
+    settings.MaxConnections = 5;
     Node node(settings);
     std::vector<SignInAnswer> players;
     for (const char name : std::string("qfab"))
@@ -170,9 +171,11 @@ TEST(AccountListenersTest, AFullNodeMakesRoomFromWhatAnAccountHoldsBeyondItsShar
         EXPECT_TRUE(EndsWithin(flood[static_cast<std::size_t>(s)]->next_layer(), 2s)) << "the flood's made room";
         EXPECT_EQ(listen(*arrivals.back(), players[2 + static_cast<std::size_t>(s)]), CallableStatusCode::None);
     }
-    // With every socket its player's only one, the next client is refused and no player loses a socket.
-    net_streams::tcp::socket refused = ConnectFrom(io, "127.0.0.54", node.Server->Port());
-    EXPECT_TRUE(ClosedWithin(refused, 2s));
+    // With every socket its player's only one, the next WebSocket is declined and no player loses a socket.
+    RawWebSocket declined(ConnectFrom(io, "127.0.0.54", node.Server->Port()));
+    net_streams::beast::error_code error;
+    declined.handshake("127.0.0.1", std::string(Wire::Listen), error);
+    EXPECT_EQ(error, net_streams::websocket::error::upgrade_declined);
     for (RawWebSocket* kept : {quiet.get(), flood[2].get(), arrivals[0].get(), arrivals[1].get()})
         EXPECT_FALSE(EndsWithin(kept->next_layer(), 200ms)) << "a player's only socket went";
 }

@@ -262,6 +262,108 @@ TEST_F(ConnectionLimitsTest, WebSocketsCountUnderTheCapsAndThoseWithoutAListener
     Listen(*others.front(), 5);
 }
 
+/// A node that its players' only WebSockets could fill, each player from an address of its own.
+class FullNodeTest : public ConnectionLimitsTest {
+protected:
+    FullNodeTest() {
+        Settings.MaxConnections = 10;
+        Settings.MaxConnectionsPerAddress = 10;
+    }
+
+    /// A new player's WebSocket from the address, with a listener of the player's own on it; none when the node
+    /// declined the upgrade, whose answer is kept.
+    std::unique_ptr<WebSocket> Join(const std::string& from, websocket::response_type& answer) {
+        auto socket = std::make_unique<WebSocket>(Connect(from.c_str()));
+        // Asynchronously, as the blocking handshake keeps no answer that declines it.
+        beast::error_code error;
+        socket->async_handshake(answer, "127.0.0.1", std::string(Wire::Listen),
+                                [&](beast::error_code handshake) { error = handshake; });
+        Io.restart();
+        Io.run();
+        if (error)
+            return nullptr;
+        const std::string token = Endpoint.SignIn({"device", "player-" + from}).Token;
+        const Wire::SnapshotMessage first = ListenOn(*socket, {.Id = 1, .Token = token, .Target = {.Path = "x"}});
+        EXPECT_EQ(first.Error, CallableStatusCode::None);
+        return socket;
+    }
+
+    /// A request on a new connection from the address; none when the node closed it first.
+    std::optional<http::response<http::string_body>> AskAnew(const char* from, http::verb method,
+                                                             std::string_view target, const std::string& token = {}) {
+        tcp::socket socket = Connect(from);
+        http::request<http::string_body> request(method, std::string(target), 11);
+        request.set(http::field::host, "x");
+        if (!token.empty()) {
+            request.set(http::field::authorization, "Bearer " + token);
+            request.body() = R"({"version":1})";
+        }
+        request.prepare_payload();
+        beast::error_code error;
+        http::write(socket, request, error);
+        beast::flat_buffer buffer;
+        http::response<http::string_body> answer;
+        http::read(socket, buffer, answer, error);
+        if (error)
+            return std::nullopt;
+        return answer;
+    }
+};
+
+TEST_F(FullNodeTest, PlayersOnlyWebSocketsLeaveRoomForCallsAndTheNodeSaysWhenItHasNoneForAnotherWebSocket) {
+    // As many players as the node has connections, each joining with a WebSocket, its only one.
+    std::vector<std::unique_ptr<WebSocket>> joined;
+    std::vector<websocket::response_type> declined;
+    for (int p = 0; p < Settings.MaxConnections; ++p) {
+        websocket::response_type answer;
+        if (std::unique_ptr<WebSocket> socket = Join(fmt::format("127.0.1.{}", p + 1), answer))
+            joined.push_back(std::move(socket));
+        else
+            declined.push_back(std::move(answer));
+    }
+    EXPECT_FALSE(declined.empty()) << "WebSockets took every connection";
+    for (const websocket::response_type& answer : declined) {
+        EXPECT_EQ(answer.result_int(), 503) << "full, for now";
+        EXPECT_GT(std::atoi(std::string(answer[http::field::retry_after]).c_str()), 0);
+    }
+
+    // A call, a player's among them, and the operators' routes are answered on new connections.
+    const std::string token = Endpoint.SignIn({"device", "player-127.0.1.1"}).Token;
+    struct Case {
+        http::verb Method;
+        std::string_view Target;
+        std::string Token;
+    };
+    for (const Case& test :
+         {Case{http::verb::get, Wire::NodeHealth}, Case{http::verb::get, Wire::NodeReady},
+          Case{http::verb::get, Wire::NodeMetrics}, Case{http::verb::post, "/v1/call/echo", token}}) {
+        SCOPED_TRACE(test.Target);
+        const auto answer = AskAnew("127.0.2.1", test.Method, test.Target, test.Token);
+        ASSERT_TRUE(answer) << "closed unanswered";
+        EXPECT_EQ(answer->result_int(), 200) << answer->body();
+    }
+    const auto metrics = AskAnew("127.0.2.2", http::verb::get, Wire::NodeMetrics);
+    ASSERT_TRUE(metrics);
+    EXPECT_NE(metrics->body().find(fmt::format("brackwold_websockets {}\n", joined.size())), std::string::npos);
+    EXPECT_NE(metrics->body().find(fmt::format("brackwold_websockets_refused_total {}\n", declined.size())),
+              std::string::npos)
+        << metrics->body();
+
+    // Once a player leaves, the next WebSocket is taken, and no other player lost one meanwhile.
+    ASSERT_FALSE(joined.empty());
+    joined.back()->next_layer().close();
+    joined.pop_back();
+    std::unique_ptr<WebSocket> next;
+    for (int tries = 0; !next && tries < 40; ++tries) {
+        std::this_thread::sleep_for(50ms);
+        websocket::response_type answer;
+        next = Join(fmt::format("127.0.3.{}", tries + 1), answer);
+    }
+    EXPECT_TRUE(next) << "the room that the player left is not taken";
+    for (const std::unique_ptr<WebSocket>& socket : joined)
+        EXPECT_FALSE(EndsWithin(socket->next_layer(), 50ms)) << "a player's only WebSocket went";
+}
+
 /// A node that expects listeners soon and a ping's answer within seconds.
 class ListenTimeLimitsTest : public ConnectionLimitsTest {
 protected:

@@ -47,7 +47,8 @@ void HttpServer::Impl::Launch(ServerSocket socket) {
     if (error)
         return;
     std::string address = AddressGroup(remote.address().to_string());
-    if (!TakeAddress(address)) {
+    // An address that holds its share makes room from its own connections that wait, as the node does from all.
+    if (!TakeAddress(address) && !(EvictIdleOf(address) && TakeAddress(address, true))) {
         ++Metrics.RefusedForAddress;
         return;
     }
@@ -61,23 +62,47 @@ void HttpServer::Impl::Launch(ServerSocket socket) {
     HttpServerParts::ServeConnection(*this, std::move(socket), std::move(address));
 }
 
-bool HttpServer::Impl::TakeAddress(const std::string& address) {
+bool HttpServer::Impl::TakeAddress(const std::string& address, bool beyond) {
     const std::scoped_lock lock(AddressesMutex);
-    int& count = ByAddress[address];
-    if (count >= Settings.MaxConnectionsPerAddress) {
-        if (count == 0)
+    AddressHolds& holds = ByAddress[address];
+    if (holds.Connections >= Settings.MaxConnectionsPerAddress && !beyond) {
+        if (holds.Connections == 0)
             ByAddress.erase(address);
         return false;
     }
-    ++count;
+    ++holds.Connections;
     return true;
 }
 
 void HttpServer::Impl::GiveAddress(const std::string& address) {
+    {
+        const std::scoped_lock lock(AddressesMutex);
+        const auto found = ByAddress.find(address);
+        if (found == ByAddress.end() || --found->second.Connections > 0)
+            return;
+        ByAddress.erase(found);
+    }
+    // Its list of those that wait is kept while it has connections, rather than made again at each request.
+    const std::scoped_lock lock(IdleMutex);
+    const auto waiting = IdleByAddress.find(address);
+    if (waiting != IdleByAddress.end() && waiting->second.empty())
+        IdleByAddress.erase(waiting);
+}
+
+bool HttpServer::Impl::TakeAddressWebSocket(const std::string& address) {
     const std::scoped_lock lock(AddressesMutex);
     const auto found = ByAddress.find(address);
-    if (found != ByAddress.end() && --found->second <= 0)
-        ByAddress.erase(found);
+    if (found == ByAddress.end() || found->second.WebSockets >= WebSocketsPerAddress)
+        return false;
+    ++found->second.WebSockets;
+    return true;
+}
+
+void HttpServer::Impl::GiveAddressWebSocket(const std::string& address) {
+    const std::scoped_lock lock(AddressesMutex);
+    const auto found = ByAddress.find(address);
+    if (found != ByAddress.end())
+        --found->second.WebSockets;
 }
 
 std::list<IdleEntry>& HttpServer::Impl::Waiters(Waiting waits) {
@@ -89,29 +114,41 @@ std::list<IdleEntry>& HttpServer::Impl::Waiters(Waiting waits) {
     return Idle;
 }
 
+void HttpServer::Impl::Unplace(Deadline& connection) {
+    if (connection.IdlePlace)
+        Waiters(connection.Waits).erase(*std::exchange(connection.IdlePlace, std::nullopt));
+    if (connection.AddressPlace)
+        IdleByAddress.at(*connection.Address).erase(*std::exchange(connection.AddressPlace, std::nullopt));
+}
+
 void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, Waiting waits) {
     const std::scoped_lock lock(IdleMutex);
-    if (connection->IdlePlace)
-        Waiters(connection->Waits).erase(*connection->IdlePlace);
+    Unplace(*connection);
     std::list<IdleEntry>& list = Waiters(waits);
     connection->IdlePlace = list.insert(list.end(), {connection, connection.get()});
+    if (waits != Waiting::Change && connection->Address) {
+        std::list<IdleEntry>& ofAddress = IdleByAddress[*connection->Address];
+        connection->AddressPlace = ofAddress.insert(ofAddress.end(), {connection, connection.get()});
+    }
     connection->Waits = waits;
     connection->QuietSince = ++PlacesTaken;
 }
 
 void HttpServer::Impl::MarkBusy(Deadline& connection) {
     const std::scoped_lock lock(IdleMutex);
-    if (connection.IdlePlace)
-        Waiters(connection.Waits).erase(*std::exchange(connection.IdlePlace, std::nullopt));
+    Unplace(connection);
 }
 
 namespace {
 
-/// The first of the list that is not going: one that is, is passed over and left for its own end to take off.
-std::shared_ptr<Deadline> FirstLive(const std::list<IdleEntry>& list) {
-    for (const IdleEntry& waiting : list)
+/// The first of the list that is not going: one that is, is passed over and left for its own end to take off, and
+/// noted, as that end gives its place back at once.
+std::shared_ptr<Deadline> FirstLive(const std::list<IdleEntry>& list, bool& going) {
+    for (const IdleEntry& waiting : list) {
         if (std::shared_ptr<Deadline> connection = waiting.Connection.lock())
             return connection;
+        going = true;
+    }
     return nullptr;
 }
 
@@ -132,10 +169,15 @@ bool HttpServer::Impl::MakeRoom(bool forAConnection) {
     std::shared_ptr<Deadline> evicted;
     {
         const std::scoped_lock lock(IdleMutex);
+        bool going = false;
         if (forAConnection)
-            request = FirstLive(Idle);
-        listener = FirstLive(Unlistened);
+            request = FirstLive(Idle, going);
+        listener = FirstLive(Unlistened, going);
         evicted = request && (!listener || request->QuietSince < listener->QuietSince) ? request : listener;
+        // One that waited and is going makes the room as it ends, which waits only for this lock: no player's
+        // WebSocket goes for it, and the new client is not refused for a place that is being given back.
+        if (!evicted && going)
+            return true;
         if (!evicted) {
             // A WebSocket with listeners beyond the share of each account on it. Each that holds listeners is a
             // Deadline, whose fields the lock guards, and is known to the holds until its end has given them back.
@@ -150,20 +192,41 @@ bool HttpServer::Impl::MakeRoom(bool forAConnection) {
         }
         if (!evicted)
             return false;
-        Waiters(evicted->Waits).erase(*std::exchange(evicted->IdlePlace, std::nullopt));
+        Unplace(*evicted);
     }
     ++Metrics.Evicted;
     evicted->Evict();
     return true;
 }
 
-bool ConnectionSlot::BecomeWebSocket() {
+bool HttpServer::Impl::EvictIdleOf(const std::string& address) {
+    std::shared_ptr<Deadline> evicted;
+    {
+        const std::scoped_lock lock(IdleMutex);
+        const auto found = IdleByAddress.find(address);
+        bool going = false;
+        if (found != IdleByAddress.end())
+            evicted = FirstLive(found->second, going);
+        if (!evicted)
+            return going;
+        Unplace(*evicted);
+    }
+    ++Metrics.Evicted;
+    evicted->Evict();
+    return true;
+}
+
+ConnectionSlot::NoRoom ConnectionSlot::BecomeWebSocket() {
+    if (!_server->TakeAddressWebSocket(_address))
+        return NoRoom::Address;
     // The one that made room still counts until its end, which comes soon after; meanwhile the node holds one more.
-    if (_server->Metrics.WebSockets.load() >= _server->WebSocketsCap && !_server->EvictWebSocket())
-        return false;
+    if (_server->Metrics.WebSockets.load() >= _server->WebSocketsCap && !_server->EvictWebSocket()) {
+        _server->GiveAddressWebSocket(_address);
+        return NoRoom::Node;
+    }
     ++_server->Metrics.WebSockets;
     _webSocket = true;
-    return true;
+    return NoRoom::None;
 }
 
 void HttpServer::Impl::Watch(std::weak_ptr<Deadline> connection) {

@@ -118,9 +118,13 @@ public:
     /// room for another.
     virtual void Evict() = 0;
 
-    /// Its place among the connections that wait as it does, while it waits; under the server's IdleMutex.
+    /// Its place among the connections that wait as it does, while it waits, and among its address's that wait for a
+    /// request or a first listener; under the server's IdleMutex.
     std::optional<std::list<IdleEntry>::iterator> IdlePlace;
+    std::optional<std::list<IdleEntry>::iterator> AddressPlace;
     Waiting Waits = Waiting::Request;
+    /// Its client's address (AddressGroup), which its ConnectionSlot holds.
+    const std::string* Address = nullptr;
     /// When it took its place, in the order of places taken: the quietest client's is the least.
     std::uint64_t QuietSince = 0;
 
@@ -157,9 +161,13 @@ struct HttpServer::Impl {
     void Launch(ServerSocket socket);
     void Watch(std::weak_ptr<Deadline> connection);
     void Sweep();
-    /// Takes a place for a connection from the address, unless it holds as many as it may.
-    bool TakeAddress(const std::string& address);
+    /// Takes a place for a connection from the address, unless it holds as many as it may (and one more, past them,
+    /// when one of its own makes room and has yet to end).
+    bool TakeAddress(const std::string& address, bool beyond = false);
     void GiveAddress(const std::string& address);
+    /// Takes a place for a WebSocket from the address, unless it holds as many as it may (WebSocketCap of its share).
+    bool TakeAddressWebSocket(const std::string& address);
+    void GiveAddressWebSocket(const std::string& address);
     /// Places the connection last among those that wait as it does; from the place it had, if any.
     void MarkIdle(const std::shared_ptr<Deadline>& connection, Waiting waits = Waiting::Request);
     void MarkBusy(Deadline& connection);
@@ -170,6 +178,9 @@ struct HttpServer::Impl {
     /// Closes a WebSocket to make room for another, as EvictIdle does but for the connections that wait for a
     /// request, whose going would leave the WebSockets as many.
     bool EvictWebSocket();
+    /// Closes the address's connection that has waited for a request or a first listener the longest, to make room
+    /// for its next. False when none waits (none that is not going already, whose end gives its place back).
+    bool EvictIdleOf(const std::string& address);
 
     IBackendEndpoint& Endpoint;
     const ServerSettings Settings;
@@ -181,8 +192,15 @@ struct HttpServer::Impl {
     /// MaxConnections, kept below the file limit at the start, and the WebSockets among them (WebSocketCap).
     int Cap = 0;
     int WebSocketsCap = 0;
+    /// What each address holds: its connections, and the WebSockets among them.
+    struct AddressHolds {
+        int Connections = 0;
+        int WebSockets = 0;
+    };
     std::mutex AddressesMutex;
-    std::unordered_map<std::string, int> ByAddress;
+    std::unordered_map<std::string, AddressHolds> ByAddress;
+    /// MaxConnectionsPerAddress's WebSockets (WebSocketCap of it), which leave an address room for its calls.
+    const int WebSocketsPerAddress = WebSocketCap(Settings.MaxConnectionsPerAddress);
     /// The connections that wait for a request, and the WebSockets that wait for their first listener, the longest
     /// waiting first; the WebSockets that hold listeners, the one whose client has been quiet the longest first. Under
     /// IdleMutex, which a connection's end takes too: no connection may end while it is held.
@@ -190,9 +208,13 @@ struct HttpServer::Impl {
     std::list<HttpServerParts::IdleEntry> Idle;
     std::list<HttpServerParts::IdleEntry> Unlistened;
     std::list<HttpServerParts::IdleEntry> Listening;
+    /// Each address's that wait for a request or a first listener, the longest waiting first; under IdleMutex.
+    std::unordered_map<std::string, std::list<HttpServerParts::IdleEntry>> IdleByAddress;
     std::uint64_t PlacesTaken = 0;
 
     std::list<HttpServerParts::IdleEntry>& Waiters(Waiting waits);
+    /// Under IdleMutex: takes the connection off its places.
+    void Unplace(Deadline& connection);
     /// EvictIdle, or EvictWebSocket when not for a connection.
     bool MakeRoom(bool forAConnection);
     /// What each account holds of the WebSockets' listeners.
@@ -234,14 +256,19 @@ public:
         if (!_server)
             return;
         --_server->Metrics.Connections;
-        if (_webSocket)
+        if (_webSocket) {
             --_server->Metrics.WebSockets;
+            _server->GiveAddressWebSocket(_address);
+        }
         _server->GiveAddress(_address);
     }
 
-    /// Takes a place among the node's WebSockets, making room when it holds as many as it may; false when none may
-    /// go.
-    bool BecomeWebSocket();
+    /// Why a connection could not become a WebSocket: the node held as many as it may and none could make room, or its
+    /// address held its share.
+    enum class NoRoom { None, Node, Address };
+
+    /// Takes a place among the node's WebSockets and its address's, making room when the node holds as many as it may.
+    NoRoom BecomeWebSocket();
 
     /// The client's address, as the node saw it.
     const std::string& Address() const { return _address; }

@@ -41,7 +41,9 @@ public:
         : _server(server),
           _stream(std::move(stream)),
           _executor(_stream.get_executor()),
-          _slot(server, std::move(address)) {}
+          _slot(server, std::move(address)) {
+        Address = &_slot.Address();
+    }
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
     ~HttpSession() override { _server.MarkBusy(*this); }
@@ -97,8 +99,8 @@ private:
         if (websocket::is_upgrade(request)) {
             if (View(request.target()) != Wire::Listen)
                 return Reply(RefusalAnswer(CallableStatusCode::NotFound), false);
-            if (!_slot.BecomeWebSocket())
-                return RefuseWebSocket();
+            if (const ConnectionSlot::NoRoom refusal = _slot.BecomeWebSocket(); refusal != ConnectionSlot::NoRoom::None)
+                return RefuseWebSocket(refusal);
             // The socket keeps its own time from here.
             ExpireNever();
             ServeListeners(_server, std::move(_stream), std::move(_slot), _parser->release());
@@ -153,12 +155,14 @@ private:
                         });
     }
 
-    /// The node holds as many WebSockets as it may and none can make room: the client is told so and when to try
+    /// The node, or the client's address, holds as many WebSockets as it may: the client is told so and when to try
     /// again, counted as the upgrades that are taken are, and its connection ends, as it asked for nothing else.
-    void RefuseWebSocket() {
-        ++_server.Metrics.WebSocketsRefused;
-        _server.Metrics.CountCall("listen", 503, {});
-        Reply(ServerRoutes::NoRoomForWebSocket(), false);
+    void RefuseWebSocket(ConnectionSlot::NoRoom refusal) {
+        const bool full = refusal == ConnectionSlot::NoRoom::Node;
+        ++(full ? _server.Metrics.WebSocketsRefusedFull : _server.Metrics.WebSocketsRefusedForAddress);
+        HttpAnswer answer = ServerRoutes::NoRoomForWebSocket(full);
+        _server.Metrics.CountCall("listen", answer.Status, {});
+        Reply(std::move(answer), false);
     }
 
     /// A request that could not be read: answered when the fault is the client's, else the connection just ends.

@@ -58,7 +58,9 @@ template <typename Stream>
 class ListenSession final : public Deadline, public std::enable_shared_from_this<ListenSession<Stream>> {
 public:
     ListenSession(HttpServer::Impl& server, Stream stream, ConnectionSlot slot)
-        : _server(server), _socket(std::move(stream)), _executor(_socket.get_executor()), _slot(std::move(slot)) {}
+        : _server(server), _socket(std::move(stream)), _executor(_socket.get_executor()), _slot(std::move(slot)) {
+        Address = &_slot.Address();
+    }
     ListenSession(const ListenSession&) = delete;
     ListenSession& operator=(const ListenSession&) = delete;
     ~ListenSession() override {

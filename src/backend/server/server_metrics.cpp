@@ -100,13 +100,15 @@ void ServerMetrics::WriteConnections(Writer& out) const {
     out.Line("brackwold_connections_refused_total{{reason=\"full\"}} {}", RefusedFull.load());
     out.Head("brackwold_connections_evicted_total", "counter", "Idle connections closed to make room for new ones.");
     out.Line("brackwold_connections_evicted_total {}", Evicted.load());
-    out.Head(
-        "brackwold_websockets", "gauge",
-        "WebSockets open, among the connections; they may hold all of the node's cap but a tenth, kept for calls.");
+    out.Head("brackwold_websockets", "gauge",
+             "WebSockets open, among the connections; they may hold all of the node's cap but a tenth, which stays "
+             "for calls.");
     out.Line("brackwold_websockets {}", WebSockets.load());
     out.Head("brackwold_websockets_refused_total", "counter",
-             "WebSockets answered 503 as they came: the node held as many as it may, and none could make room.");
-    out.Line("brackwold_websockets_refused_total {}", WebSocketsRefused.load());
+             "WebSockets declined as they came: the node held as many as it may and none could make room (503), or "
+             "their address held all of its share but a tenth (429).");
+    out.Line("brackwold_websockets_refused_total{{reason=\"full\"}} {}", WebSocketsRefusedFull.load());
+    out.Line("brackwold_websockets_refused_total{{reason=\"address\"}} {}", WebSocketsRefusedForAddress.load());
     out.Head("brackwold_listeners", "gauge", "Listeners open on the node's WebSockets.");
     out.Line("brackwold_listeners {}", Listeners.load());
     out.Head("brackwold_listeners_refused_total", "counter",

@@ -42,9 +42,11 @@ public:
     std::atomic<std::int64_t> RefusedForAddress = 0;
     std::atomic<std::int64_t> RefusedFull = 0;
     std::atomic<std::int64_t> Evicted = 0;
-    /// WebSockets open, among the connections, and upgrades declined as the node held as many as it may.
+    /// WebSockets open, among the connections, and upgrades declined as the node held as many as it may, or their
+    /// address did.
     std::atomic<std::int64_t> WebSockets = 0;
-    std::atomic<std::int64_t> WebSocketsRefused = 0;
+    std::atomic<std::int64_t> WebSocketsRefusedFull = 0;
+    std::atomic<std::int64_t> WebSocketsRefusedForAddress = 0;
     std::atomic<std::int64_t> Listeners = 0;
     /// Listeners refused as their WebSocket held as many as it may, or their account its share of the node's
     /// WebSockets or of its listeners.

@@ -67,9 +67,10 @@ HttpAnswer ServerRoutes::TooLarge() {
     return RefusalAnswer(CallableStatusCode::ResourceExhausted);
 }
 
-HttpAnswer ServerRoutes::NoRoomForWebSocket() {
-    return {.Status = Wire::HttpStatusOf(CallableStatusCode::Unavailable),
-            .Body = Serialize(Wire::WireError{.Status = CallableStatusCode::Unavailable}, Wire::Format),
+HttpAnswer ServerRoutes::NoRoomForWebSocket(bool full) {
+    const CallableStatusCode code = full ? CallableStatusCode::Unavailable : CallableStatusCode::ResourceExhausted;
+    return {.Status = Wire::HttpStatusOf(code, FullRetryAfterSeconds),
+            .Body = Serialize(Wire::WireError{.Status = code}, Wire::Format),
             .RetryAfterSeconds = FullRetryAfterSeconds};
 }
 

@@ -26,8 +26,8 @@ struct HttpAnswer {
 
 /// What a client that met an outage of the database is told to wait before it asks again.
 inline constexpr int OutageRetryAfterSeconds = 2;
-/// What a WebSocket that finds the node full is told to wait: WebSockets go as players leave, and a game's client
-/// tries again within five seconds of a failed connection anyway.
+/// What a WebSocket that finds the node, or its address, full is told to wait: WebSockets go as players leave, and a
+/// game's client tries again within five seconds of a failed connection anyway.
 inline constexpr int FullRetryAfterSeconds = 5;
 
 /// Turns one HTTP request into a call of the service and its answer into a reply. It knows nothing of sockets, so that
@@ -56,8 +56,9 @@ public:
 
     /// The answer to a body over BodyLimit.
     static HttpAnswer TooLarge();
-    /// The answer to an upgrade that finds the node holding as many WebSockets as it may: Unavailable for now.
-    static HttpAnswer NoRoomForWebSocket();
+    /// The answer to an upgrade that finds the node holding as many WebSockets as it may, Unavailable for now, or its
+    /// address holding its share, ResourceExhausted for now.
+    static HttpAnswer NoRoomForWebSocket(bool full);
 
 private:
     HttpAnswer Answer(std::string_view method, std::string_view path, std::string_view query, std::string_view token,

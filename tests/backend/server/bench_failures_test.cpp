@@ -3,9 +3,11 @@
 #include "backend/server/wire.h"
 #include "base/records/serialization.h"
 #include "memory_endpoint.h"
+#include "raw_web_sockets.h"
 
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -26,15 +28,27 @@ TEST(BenchFailuresTest, FailedCallsAreToldByTheirReasonAndTheAddressCapByTheNode
     const BackendUrl url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", server.Port()));
 
     FailedCalls failed;
+    std::string token;
     {
         // The address's one place.
         HttpClientConnection client(url);
         const HttpReply signIn =
             client.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", "secret"}, Wire::Format));
         ASSERT_EQ(signIn.Status, 200);
-        const std::string token = ParseRecord<SignInAnswer>(signIn.Body, Wire::Format).Token;
+        token = ParseRecord<SignInAnswer>(signIn.Body, Wire::Format).Token;
         for (int i = 0; i < 2; ++i)
             failed.Refused(client.Send("POST", fmt::format("{}fail-internal", Wire::CallPrefix), token, "{}"));
+        // Last, as the node closes the connection that it refuses so.
+        failed.Refused(client.Send("POST", fmt::format("{}echo", Wire::CallPrefix), token,
+                                   std::string(static_cast<std::size_t>(ServiceLimits{}.MaxCallBytes) + 1, ' ')));
+    }
+    {
+        // The place held by a request under way, which cannot make room for another of the address's.
+        net_streams::net::io_context io;
+        net_streams::tcp::socket held = ConnectFrom(io, "127.0.0.1", server.Port());
+        net_streams::net::write(held, net_streams::net::buffer(std::string_view(
+                                          "POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{")));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         HttpClientConnection beyondTheCap(url);
         try {
             beyondTheCap.Send("POST", fmt::format("{}echo", Wire::CallPrefix), token, "{}");
@@ -42,9 +56,6 @@ TEST(BenchFailuresTest, FailedCallsAreToldByTheirReasonAndTheAddressCapByTheNode
         } catch (const FunctionsError& error) {
             failed.Unanswered(error);
         }
-        // Last, as the node closes the connection that it refuses so.
-        failed.Refused(client.Send("POST", fmt::format("{}echo", Wire::CallPrefix), token,
-                                   std::string(static_cast<std::size_t>(ServiceLimits{}.MaxCallBytes) + 1, ' ')));
     }
 
     EXPECT_EQ(failed.Total(), 4);

@@ -6,6 +6,7 @@
 #include "raw_web_sockets.h"
 #include "snapshots.h"
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -144,16 +145,28 @@ protected:
 };
 
 TEST_F(ConnectionLimitsTest, OneAddressHoldsItsShareAndNoMore) {
+    // Each in the middle of its request, so that none may make room.
     std::vector<tcp::socket> held;
     held.reserve(3);
-    for (int i = 0; i < 3; ++i)
+    const std::string body = R"({"version":1})";
+    for (int i = 0; i < 3; ++i) {
         held.push_back(Connect("127.0.0.1"));
+        net::write(held.back(), net::buffer(fmt::format("POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nAuthorization: "
+                                                        "Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                                                        Token, body.size(), body.substr(0, 1))));
+    }
+    std::this_thread::sleep_for(100ms);
     tcp::socket beyond = Connect("127.0.0.1");
     EXPECT_TRUE(ClosedWithin(beyond, 1s)) << "the address's fourth is closed as it comes";
     tcp::socket other = Connect("127.0.0.2");
     EXPECT_EQ(Answered(other), 200) << "another address is answered";
-    for (tcp::socket& socket : held)
-        EXPECT_EQ(Answered(socket), 200) << "those held before are still served";
+    for (tcp::socket& socket : held) {
+        net::write(socket, net::buffer(body.substr(1)));
+        beast::flat_buffer buffer;
+        http::response<http::string_body> answer;
+        http::read(socket, buffer, answer);
+        EXPECT_EQ(answer.result_int(), 200) << "those held before are still served";
+    }
 }
 
 TEST_F(ConnectionLimitsTest, AFullNodeClosesTheLongestIdleToAnswerANewClient) {
@@ -229,37 +242,29 @@ TEST_F(ConnectionLimitsTest, AConnectionAnsweredForTheLastTimeMakesRoomWhileItsC
     EXPECT_EQ(Answered(fresh), 200);
 }
 
-TEST_F(ConnectionLimitsTest, WebSocketsCountUnderTheCapsAndThoseWithoutAListenerMakeRoomFirst) {
+TEST_F(ConnectionLimitsTest, WebSocketsThatFillTheirShareMakeRoomForANewOneFromThoseWithoutAListenerFirst) {
+    // A node whose WebSockets hold all they may still takes a new one, at the cost of one that holds no listener.
     std::vector<std::unique_ptr<WebSocket>> unused;
-    unused.reserve(3);
-    for (int i = 0; i < 3; ++i)
-        unused.push_back(Upgrade("127.0.0.21"));
-    tcp::socket beyond = Connect("127.0.0.21");
-    EXPECT_TRUE(ClosedWithin(beyond, 1s)) << "the address's fourth is closed as it comes";
-
-    // A full node of WebSockets still answers a new client, at the cost of one that holds no listener.
-    std::unique_ptr<WebSocket> listening = Upgrade("127.0.0.22");
+    unused.push_back(Upgrade("127.0.0.21"));
+    unused.push_back(Upgrade("127.0.0.22"));
+    std::unique_ptr<WebSocket> listening = Upgrade("127.0.0.23");
     Listen(*listening, 1);
-    tcp::socket fresh = Connect("127.0.0.23");
-    EXPECT_EQ(Answered(fresh), 200) << "a new client is served";
+    std::unique_ptr<WebSocket> next = Upgrade("127.0.0.24");
     EXPECT_TRUE(EndsWithin(unused.front()->next_layer(), 1s)) << "the one without a listener the longest made room";
-    Listen(*listening, 2);
+    Listen(*next, 2);
+    tcp::socket call = Connect("127.0.0.25");
+    EXPECT_EQ(Answered(call), 200) << "a call is served beside them";
 
     // When every one holds listeners, the one that has been quiet the longest makes room.
     unused.clear();
-    fresh.close();
     std::this_thread::sleep_for(200ms);
-    std::vector<std::unique_ptr<WebSocket>> others;
-    for (const char* from : {"127.0.0.24", "127.0.0.25", "127.0.0.26"}) {
-        others.push_back(Upgrade(from));
-        Listen(*others.back(), 3);
-        std::this_thread::sleep_for(20ms);
-    }
-    Listen(*others.front(), 4);
-    tcp::socket another = Connect("127.0.0.27");
-    EXPECT_EQ(Answered(another), 200) << "a new client is served";
+    std::unique_ptr<WebSocket> other = Upgrade("127.0.0.26");
+    Listen(*other, 3);
+    Listen(*next, 4);
+    std::unique_ptr<WebSocket> another = Upgrade("127.0.0.27");
     EXPECT_TRUE(EndsWithin(listening->next_layer(), 1s)) << "the quietest made room";
-    Listen(*others.front(), 5);
+    Listen(*another, 5);
+    Listen(*other, 6);
 }
 
 /// A node that its players' only WebSockets could fill, each player from an address of its own.
@@ -272,7 +277,8 @@ protected:
 
     /// A new player's WebSocket from the address, with a listener of the player's own on it; none when the node
     /// declined the upgrade, whose answer is kept.
-    std::unique_ptr<WebSocket> Join(const std::string& from, websocket::response_type& answer) {
+    std::unique_ptr<WebSocket> Join(const std::string& from, const std::string& player,
+                                    websocket::response_type& answer) {
         auto socket = std::make_unique<WebSocket>(Connect(from.c_str()));
         // Asynchronously, as the blocking handshake keeps no answer that declines it.
         beast::error_code error;
@@ -280,20 +286,27 @@ protected:
                                 [&](beast::error_code handshake) { error = handshake; });
         Io.restart();
         Io.run();
-        if (error)
+        if (error) {
+            // Until the node closes its side, the connection may not yet make room for the next.
+            std::array<char, 64> rest{};
+            while (!error || error == websocket::error::upgrade_declined)
+                socket->next_layer().read_some(net::buffer(rest), error);
             return nullptr;
-        const std::string token = Endpoint.SignIn({"device", "player-" + from}).Token;
+        }
+        const std::string token = Endpoint.SignIn({"device", player}).Token;
         const Wire::SnapshotMessage first = ListenOn(*socket, {.Id = 1, .Token = token, .Target = {.Path = "x"}});
         EXPECT_EQ(first.Error, CallableStatusCode::None);
         return socket;
     }
 
-    /// A request on a new connection from the address; none when the node closed it first.
+    /// A request on a new connection from the address, its last; none when the node closed it first. Once it is
+    /// answered the node has closed its side, so that the connection may make room for the next.
     std::optional<http::response<http::string_body>> AskAnew(const char* from, http::verb method,
                                                              std::string_view target, const std::string& token = {}) {
         tcp::socket socket = Connect(from);
         http::request<http::string_body> request(method, std::string(target), 11);
         request.set(http::field::host, "x");
+        request.keep_alive(false);
         if (!token.empty()) {
             request.set(http::field::authorization, "Bearer " + token);
             request.body() = R"({"version":1})";
@@ -306,6 +319,9 @@ protected:
         http::read(socket, buffer, answer, error);
         if (error)
             return std::nullopt;
+        std::array<char, 64> rest{};
+        while (!error)
+            socket.read_some(net::buffer(rest), error);
         return answer;
     }
 };
@@ -316,7 +332,8 @@ TEST_F(FullNodeTest, PlayersOnlyWebSocketsLeaveRoomForCallsAndTheNodeSaysWhenItH
     std::vector<websocket::response_type> declined;
     for (int p = 0; p < Settings.MaxConnections; ++p) {
         websocket::response_type answer;
-        if (std::unique_ptr<WebSocket> socket = Join(fmt::format("127.0.1.{}", p + 1), answer))
+        if (std::unique_ptr<WebSocket> socket =
+                Join(fmt::format("127.0.1.{}", p + 1), fmt::format("player-{}", p), answer))
             joined.push_back(std::move(socket));
         else
             declined.push_back(std::move(answer));
@@ -328,7 +345,7 @@ TEST_F(FullNodeTest, PlayersOnlyWebSocketsLeaveRoomForCallsAndTheNodeSaysWhenItH
     }
 
     // A call, a player's among them, and the operators' routes are answered on new connections.
-    const std::string token = Endpoint.SignIn({"device", "player-127.0.1.1"}).Token;
+    const std::string token = Endpoint.SignIn({"device", "player-0"}).Token;
     struct Case {
         http::verb Method;
         std::string_view Target;
@@ -345,7 +362,8 @@ TEST_F(FullNodeTest, PlayersOnlyWebSocketsLeaveRoomForCallsAndTheNodeSaysWhenItH
     const auto metrics = AskAnew("127.0.2.2", http::verb::get, Wire::NodeMetrics);
     ASSERT_TRUE(metrics);
     EXPECT_NE(metrics->body().find(fmt::format("brackwold_websockets {}\n", joined.size())), std::string::npos);
-    EXPECT_NE(metrics->body().find(fmt::format("brackwold_websockets_refused_total {}\n", declined.size())),
+    EXPECT_NE(metrics->body().find(
+                  fmt::format("brackwold_websockets_refused_total{{reason=\"full\"}} {}\n", declined.size())),
               std::string::npos)
         << metrics->body();
 
@@ -357,7 +375,62 @@ TEST_F(FullNodeTest, PlayersOnlyWebSocketsLeaveRoomForCallsAndTheNodeSaysWhenItH
     for (int tries = 0; !next && tries < 40; ++tries) {
         std::this_thread::sleep_for(50ms);
         websocket::response_type answer;
-        next = Join(fmt::format("127.0.3.{}", tries + 1), answer);
+        next = Join(fmt::format("127.0.3.{}", tries + 1), "player-next", answer);
+    }
+    EXPECT_TRUE(next) << "the room that the player left is not taken";
+    for (const std::unique_ptr<WebSocket>& socket : joined)
+        EXPECT_FALSE(EndsWithin(socket->next_layer(), 50ms)) << "a player's only WebSocket went";
+}
+
+/// A node with room to spare, and an address that its players' WebSockets could fill.
+class FullAddressTest : public FullNodeTest {
+protected:
+    FullAddressTest() { Settings.MaxConnections = 100; }
+};
+
+TEST_F(FullAddressTest, PlayersBehindOneAddressCallBesideTheirWebSocketsAndTheAddresssWaitingConnectionsMakeRoom) {
+    // As many players behind one address as it may hold connections, each joining with its only WebSocket.
+    std::vector<std::unique_ptr<WebSocket>> joined;
+    std::vector<websocket::response_type> declined;
+    for (int p = 0; p < Settings.MaxConnectionsPerAddress; ++p) {
+        websocket::response_type answer;
+        if (std::unique_ptr<WebSocket> socket = Join("127.0.4.1", fmt::format("player-{}", p), answer))
+            joined.push_back(std::move(socket));
+        else
+            declined.push_back(std::move(answer));
+    }
+    EXPECT_FALSE(declined.empty()) << "WebSockets took every connection of the address";
+    for (const websocket::response_type& answer : declined) {
+        EXPECT_EQ(answer.result_int(), 429) << "the address's share, for now";
+        EXPECT_GT(std::atoi(std::string(answer[http::field::retry_after]).c_str()), 0);
+    }
+
+    // Its players call, each on a connection that then waits for its next request; the one that has waited the
+    // longest makes room for the next.
+    std::vector<tcp::socket> calling;
+    for (int c = 0; c < 3; ++c) {
+        calling.push_back(Connect("127.0.4.1"));
+        EXPECT_EQ(Answered(calling.back()), 200) << c;
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_TRUE(ClosedWithin(calling.front(), 1s)) << "the one that waited the longest made room";
+    EXPECT_EQ(Answered(calling.back()), 200);
+    const auto metrics = AskAnew("127.0.4.2", http::verb::get, Wire::NodeMetrics);
+    ASSERT_TRUE(metrics);
+    EXPECT_NE(metrics->body().find(
+                  fmt::format("brackwold_websockets_refused_total{{reason=\"address\"}} {}\n", declined.size())),
+              std::string::npos)
+        << metrics->body();
+
+    // Once one of its players leaves, the address's next WebSocket is taken.
+    ASSERT_FALSE(joined.empty());
+    joined.back()->next_layer().close();
+    joined.pop_back();
+    std::unique_ptr<WebSocket> next;
+    for (int tries = 0; !next && tries < 40; ++tries) {
+        std::this_thread::sleep_for(50ms);
+        websocket::response_type answer;
+        next = Join("127.0.4.1", "player-next", answer);
     }
     EXPECT_TRUE(next) << "the room that the player left is not taken";
     for (const std::unique_ptr<WebSocket>& socket : joined)

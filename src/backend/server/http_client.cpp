@@ -257,13 +257,19 @@ public:
                      std::chrono::milliseconds silence)
         : _socket(Make(io, tls)), _onMessage(onMessage), _silence(silence) {}
 
-    beast::error_code Open(net::io_context& io, const std::atomic<bool>& abandoned, const BackendUrl& url) {
+    /// A node that declined the upgrade for now, full, says when to try again: retryAfter, else left as it was.
+    beast::error_code Open(net::io_context& io, const std::atomic<bool>& abandoned, const BackendUrl& url,
+                           std::chrono::seconds& retryAfter) {
         beast::error_code error = brackwold::Open(io, abandoned, _socket.next_layer(), url);
         if (error)
             return error;
+        websocket::response_type answer;
         error = Await(io, abandoned, [&](auto handler) {
-            _socket.async_handshake(url.Authority(), std::string(Wire::Listen), handler);
+            _socket.async_handshake(answer, url.Authority(), std::string(Wire::Listen), handler);
         });
+        if (error == websocket::error::upgrade_declined)
+            if (const int seconds = RetryAfterSeconds(answer[http::field::retry_after]); seconds > 0)
+                retryAfter = std::chrono::seconds(seconds);
         beast::get_lowest_layer(_socket).expires_never();
         // A node whose host went away, or a network that dropped the connection unheard, sends nothing more: the
         // socket asks with a ping when it has heard nothing for half the silence, and gives the connection up when
@@ -345,7 +351,7 @@ private:
 
 struct ListenSocket::Impl {
     void Loop();
-    std::unique_ptr<IListenConnection> Connect();
+    std::unique_ptr<IListenConnection> Connect(std::chrono::seconds& retryAfter);
 
     BackendUrl Url;
     MessageHandler OnMessage;
@@ -364,15 +370,15 @@ struct ListenSocket::Impl {
     std::thread Thread;
 };
 
-std::unique_ptr<IListenConnection> ListenSocket::Impl::Connect() {
+std::unique_ptr<IListenConnection> ListenSocket::Impl::Connect(std::chrono::seconds& retryAfter) {
     if (Tls) {
         auto connection = std::make_unique<ListenConnection<TlsStream>>(Io, Tls, OnMessage, Silence);
-        if (connection->Open(Io, Stopping, Url))
+        if (connection->Open(Io, Stopping, Url, retryAfter))
             return nullptr;
         return connection;
     }
     auto connection = std::make_unique<ListenConnection<PlainStream>>(Io, Tls, OnMessage, Silence);
-    if (connection->Open(Io, Stopping, Url))
+    if (connection->Open(Io, Stopping, Url, retryAfter))
         return nullptr;
     return connection;
 }
@@ -384,7 +390,10 @@ void ListenSocket::Impl::Loop() {
             const std::scoped_lock lock(Mutex);
             Wanted = false;
         }
-        Connection = Connect();
+        // A node that declines the WebSocket for now, full, says when to try again: waited out, rather than asked
+        // again and again within the growing pause by every client that it declined.
+        std::chrono::seconds retryAfter{0};
+        Connection = Connect(retryAfter);
         bool dismissed = false;
         if (Connection && !Stopping) {
             pause = std::chrono::milliseconds(100);
@@ -404,7 +413,7 @@ void ListenSocket::Impl::Loop() {
             Wake.wait(lock, [this] { return Stopping || Wanted; });
             continue;
         }
-        Wake.wait_for(lock, pause, [this] { return Stopping.load(); });
+        Wake.wait_for(lock, std::max<std::chrono::milliseconds>(pause, retryAfter), [this] { return Stopping.load(); });
         pause = std::min(pause * 2, std::chrono::milliseconds(5000));
     }
 }

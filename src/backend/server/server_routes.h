@@ -26,8 +26,9 @@ struct HttpAnswer {
 
 /// What a client that met an outage of the database is told to wait before it asks again.
 inline constexpr int OutageRetryAfterSeconds = 2;
-/// What a WebSocket that finds the node, or its address, full is told to wait: WebSockets go as players leave, and a
-/// game's client tries again within five seconds of a failed connection anyway.
+/// What a WebSocket that finds the node, or its address, full is told to wait, which a game's client waits out: a full
+/// node's WebSockets go as players leave, some each second, and a game's client tries again within five seconds of
+/// any other failed connection.
 inline constexpr int FullRetryAfterSeconds = 5;
 
 /// Turns one HTTP request into a call of the service and its answer into a reply. It knows nothing of sockets, so that

@@ -382,6 +382,46 @@ TEST_F(FullNodeTest, PlayersOnlyWebSocketsLeaveRoomForCallsAndTheNodeSaysWhenItH
         EXPECT_FALSE(EndsWithin(socket->next_layer(), 50ms)) << "a player's only WebSocket went";
 }
 
+TEST_F(FullNodeTest, AGameThatFindsTheNodeFullWaitsAsItIsToldAndGetsInOnceAPlayerLeaves) {
+    std::vector<std::unique_ptr<WebSocket>> joined;
+    for (int p = 0; p < Settings.MaxConnections; ++p) {
+        websocket::response_type answer;
+        if (std::unique_ptr<WebSocket> socket =
+                Join(fmt::format("127.0.1.{}", p + 1), fmt::format("player-{}", p), answer))
+            joined.push_back(std::move(socket));
+    }
+    const auto refused = [&] {
+        const auto metrics = AskAnew("127.0.2.1", http::verb::get, Wire::NodeMetrics);
+        const std::string series = R"(brackwold_websockets_refused_total{reason="full"} )";
+        const std::size_t at = metrics ? metrics->body().find(series) : std::string::npos;
+        return at == std::string::npos ? -1 : std::atoll(metrics->body().c_str() + at + series.size());
+    };
+    const long long before = refused();
+
+    Snapshots snapshots;
+    std::atomic<int> connections = 0;
+    const Wire::ListenMessage listen{.Id = 7, .Token = Token, .Target = {.Path = "x"}};
+    std::unique_ptr<ListenSocket> game;
+    game = std::make_unique<ListenSocket>(
+        BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", Server->Port())),
+        [&](const Wire::SnapshotMessage& message) { snapshots.Add(message); },
+        [&] {
+            ++connections;
+            game->Send(listen);
+        });
+    std::this_thread::sleep_for(3s);
+    EXPECT_EQ(connections, 0);
+    EXPECT_EQ(refused(), before + 1) << "it asked again before the node's Retry-After";
+
+    ASSERT_FALSE(joined.empty());
+    joined.back()->next_layer().close();
+    joined.pop_back();
+    const std::vector<Wire::SnapshotMessage> seen = snapshots.AwaitCount(1);
+    ASSERT_EQ(seen.size(), 1u) << "not in once a player left";
+    EXPECT_EQ(seen[0].Id, 7);
+    EXPECT_EQ(connections, 1);
+}
+
 /// A node with room to spare, and an address that its players' WebSockets could fill.
 class FullAddressTest : public FullNodeTest {
 protected:

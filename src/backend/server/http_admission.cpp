@@ -126,11 +126,12 @@ void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, Wai
     Unplace(*connection);
     std::list<IdleEntry>& list = Waiters(waits);
     connection->IdlePlace = list.insert(list.end(), {connection, connection.get()});
-    if (waits != Waiting::Change && connection->Address) {
+    if (waits == Waiting::Request && connection->Address) {
         std::list<IdleEntry>& ofAddress = IdleByAddress[*connection->Address];
         connection->AddressPlace = ofAddress.insert(ofAddress.end(), {connection, connection.get()});
     }
     connection->Waits = waits;
+    connection->WaitsSince = Deadline::Clock::now();
     connection->QuietSince = ++PlacesTaken;
 }
 
@@ -173,7 +174,13 @@ bool HttpServer::Impl::MakeRoom(bool forAConnection) {
         if (forAConnection)
             request = FirstLive(Idle, going);
         listener = FirstLive(Unlistened, going);
-        evicted = request && (!listener || request->QuietSince < listener->QuietSince) ? request : listener;
+        // A WebSocket just taken has a moment for its first listener, or a burst of new clients would take each
+        // other's places, each closed in turn before it could say what it follows; those after it are newer still.
+        const bool listenerMayGo = listener && Deadline::Clock::now() - listener->WaitsSince >= Timeouts.FirstListener;
+        if (request && (!listenerMayGo || request->QuietSince < listener->QuietSince))
+            evicted = request;
+        else if (listenerMayGo)
+            evicted = listener;
         // One that waited and is going makes the room as it ends, which waits only for this lock: no player's
         // WebSocket goes for it, and the new client is not refused for a place that is being given back.
         if (!evicted && going)
@@ -219,12 +226,20 @@ bool HttpServer::Impl::EvictIdleOf(const std::string& address) {
 ConnectionSlot::NoRoom ConnectionSlot::BecomeWebSocket() {
     if (!_server->TakeAddressWebSocket(_address))
         return NoRoom::Address;
-    // The one that made room still counts until its end, which comes soon after; meanwhile the node holds one more.
-    if (_server->Metrics.WebSockets.load() >= _server->WebSocketsCap && !_server->EvictWebSocket()) {
-        _server->GiveAddressWebSocket(_address);
-        return NoRoom::Node;
+    // Taken in one step below the cap, so that upgrades at once never take more than it between them.
+    std::atomic<std::int64_t>& held = _server->Metrics.WebSockets;
+    std::int64_t count = held.load();
+    while (count < _server->WebSocketsCap && !held.compare_exchange_weak(count, count + 1)) {
     }
-    ++_server->Metrics.WebSockets;
+    if (count >= _server->WebSocketsCap) {
+        if (!_server->EvictWebSocket()) {
+            _server->GiveAddressWebSocket(_address);
+            return NoRoom::Node;
+        }
+        // The one that made room still counts until its end, which comes soon after; meanwhile the node holds one
+        // more.
+        ++held;
+    }
     _webSocket = true;
     return NoRoom::None;
 }

@@ -16,6 +16,9 @@ struct HttpTimeouts {
     std::chrono::milliseconds Idle = std::chrono::seconds(75);
     /// The time a request has to arrive whole once its first byte has, and an answer to leave.
     std::chrono::milliseconds Transfer = std::chrono::seconds(30);
+    /// A new WebSocket's time to send its first listener before it may go to make room for another client: a game sends
+    /// its listeners as soon as it is connected, which a slow network brings in a round trip or two.
+    std::chrono::milliseconds FirstListener = std::chrono::seconds(2);
 };
 
 /// Serves a backend endpoint: calls over HTTP with keep-alive, listeners over WebSocket, TLS when the settings name a

@@ -119,10 +119,11 @@ public:
     virtual void Evict() = 0;
 
     /// Its place among the connections that wait as it does, while it waits, and among its address's that wait for a
-    /// request or a first listener; under the server's IdleMutex.
+    /// request; under the server's IdleMutex, as is when it began to wait.
     std::optional<std::list<IdleEntry>::iterator> IdlePlace;
     std::optional<std::list<IdleEntry>::iterator> AddressPlace;
     Waiting Waits = Waiting::Request;
+    Clock::time_point WaitsSince;
     /// Its client's address (AddressGroup), which its ConnectionSlot holds.
     const std::string* Address = nullptr;
     /// When it took its place, in the order of places taken: the quietest client's is the least.
@@ -171,15 +172,16 @@ struct HttpServer::Impl {
     /// Places the connection last among those that wait as it does; from the place it had, if any.
     void MarkIdle(const std::shared_ptr<Deadline>& connection, Waiting waits = Waiting::Request);
     void MarkBusy(Deadline& connection);
-    /// Closes the connection that has waited for a request or a WebSocket for its first listener the longest, or when
-    /// none waits, a WebSocket with listeners beyond an account's share: of the account that holds the most, the one
-    /// whose client has been quiet the longest. False when there is none: a player's only WebSocket never goes.
+    /// Closes the connection that has waited for a request or a WebSocket for its first listener (past
+    /// HttpTimeouts::FirstListener) the longest, or when none waits, a WebSocket with listeners beyond an account's
+    /// share: of the account that holds the most, the one whose client has been quiet the longest. False when there is
+    /// none: a player's only WebSocket never goes.
     bool EvictIdle();
     /// Closes a WebSocket to make room for another, as EvictIdle does but for the connections that wait for a
     /// request, whose going would leave the WebSockets as many.
     bool EvictWebSocket();
-    /// Closes the address's connection that has waited for a request or a first listener the longest, to make room
-    /// for its next. False when none waits (none that is not going already, whose end gives its place back).
+    /// Closes the address's connection that has waited for a request the longest, to make room for its next. False
+    /// when none waits (none that is not going already, whose end gives its place back).
     bool EvictIdleOf(const std::string& address);
 
     IBackendEndpoint& Endpoint;
@@ -208,7 +210,7 @@ struct HttpServer::Impl {
     std::list<HttpServerParts::IdleEntry> Idle;
     std::list<HttpServerParts::IdleEntry> Unlistened;
     std::list<HttpServerParts::IdleEntry> Listening;
-    /// Each address's that wait for a request or a first listener, the longest waiting first; under IdleMutex.
+    /// Each address's that wait for a request, the longest waiting first; under IdleMutex.
     std::unordered_map<std::string, std::list<HttpServerParts::IdleEntry>> IdleByAddress;
     std::uint64_t PlacesTaken = 0;
 

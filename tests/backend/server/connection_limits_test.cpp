@@ -108,7 +108,7 @@ protected:
     }
 
     void SetUp() override {
-        Server = std::make_unique<HttpServer>(Endpoint, Settings);
+        Server = std::make_unique<HttpServer>(Endpoint, Settings, ServerRoutes::RemoteValuesSource{}, Timeouts);
         Server->Start();
     }
 
@@ -138,6 +138,8 @@ protected:
     }
 
     ServerSettings Settings;
+    /// A WebSocket's moment to send its first listener, short for the tests that have some go for want of one.
+    HttpTimeouts Timeouts{.FirstListener = 200ms};
     net::io_context Io;
     MemoryEndpoint Endpoint;
     std::unique_ptr<HttpServer> Server;
@@ -249,6 +251,7 @@ TEST_F(ConnectionLimitsTest, WebSocketsThatFillTheirShareMakeRoomForANewOneFromT
     unused.push_back(Upgrade("127.0.0.22"));
     std::unique_ptr<WebSocket> listening = Upgrade("127.0.0.23");
     Listen(*listening, 1);
+    std::this_thread::sleep_for(Timeouts.FirstListener);
     std::unique_ptr<WebSocket> next = Upgrade("127.0.0.24");
     EXPECT_TRUE(EndsWithin(unused.front()->next_layer(), 1s)) << "the one without a listener the longest made room";
     Listen(*next, 2);
@@ -420,6 +423,22 @@ TEST_F(FullNodeTest, AGameThatFindsTheNodeFullWaitsAsItIsToldAndGetsInOnceAPlaye
     ASSERT_EQ(seen.size(), 1u) << "not in once a player left";
     EXPECT_EQ(seen[0].Id, 7);
     EXPECT_EQ(connections, 1);
+}
+
+TEST_F(FullNodeTest, AWebSocketJustTakenKeepsItsPlaceWhileItSendsItsFirstListener) {
+    std::vector<std::unique_ptr<WebSocket>> joined;
+    for (int p = 0; p + 1 < WebSocketCap(Settings.MaxConnections); ++p) {
+        websocket::response_type answer;
+        joined.push_back(Join(fmt::format("127.0.1.{}", p + 1), fmt::format("player-{}", p), answer));
+        ASSERT_TRUE(joined.back());
+    }
+    // The last place, taken by a player whose listener is still on its way, as a newer player comes.
+    std::unique_ptr<WebSocket> arriving = Upgrade("127.0.5.1");
+    websocket::response_type answer;
+    EXPECT_FALSE(Join("127.0.5.2", "player-later", answer)) << "the newer player took the place";
+    EXPECT_EQ(answer.result_int(), 503);
+    const std::string token = Endpoint.SignIn({"device", "player-arriving"}).Token;
+    EXPECT_EQ(ListenOn(*arriving, {.Id = 1, .Token = token, .Target = {.Path = "x"}}).Error, CallableStatusCode::None);
 }
 
 /// A node with room to spare, and an address that its players' WebSockets could fill.

@@ -77,9 +77,10 @@ std::string DatabaseTarget(std::string_view verb, const std::string& path) {
     return fmt::format("{}?verb={}&path={}", Wire::Database, verb, EscapeUrl(path));
 }
 
-/// Refused for now: the node cannot reach its database, or the listener's bound is held. Any other refusal (a lost
-/// right, a target that the node never serves, a fault of the node) is the listener's end.
-bool IsRefusedForNow(CallableStatusCode code) {
+/// A listener refused for now: the node cannot reach its database, or the listener's bound is held, which a listener's
+/// refusal tells with no wait, unlike a call's. Any other refusal (a lost right, a target that the node never serves, a
+/// fault of the node) is the listener's end.
+bool IsListenerRefusedForNow(CallableStatusCode code) {
     return IsOutage(code) || code == CallableStatusCode::ResourceExhausted;
 }
 
@@ -160,7 +161,7 @@ struct RemoteCloudSdkService::Shared : std::enable_shared_from_this<Shared> {
             return;
         }
         // Refused for now: it is sent again after a pause, and the listener's owner hears nothing of it.
-        if (IsRefusedForNow(message.Error))
+        if (IsListenerRefusedForNow(message.Error))
             return WaitToListen(message.Id, message.Error);
         // A listener that lost its right hears nothing more.
         const ErrorHandler onError = std::move(found->second.OnError);

@@ -84,9 +84,15 @@ PGconn* PostgresParts::Connect(const std::string& connection) {
 
 PostgresStore::Connection::Connection(const std::string& connection, std::atomic<std::int64_t>& roundTrips)
     : _db(Connect(connection)), _roundTrips(roundTrips) {
-    if (PQstatus(_db) != CONNECTION_OK)
-        throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", ConnectFailure(_db)));
-    SetUpSession();
+    // A constructor that throws runs no destructor: the session that failed is let go here.
+    try {
+        if (PQstatus(_db) != CONNECTION_OK)
+            throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", ConnectFailure(_db)));
+        SetUpSession();
+    } catch (...) {
+        PQfinish(_db);
+        throw;
+    }
 }
 
 PostgresStore::Connection::~Connection() {

@@ -48,7 +48,9 @@ TEST(BenchFailuresTest, FailedCallsAreToldByTheirReasonAndTheAddressCapByTheNode
         net_streams::tcp::socket held = ConnectFrom(io, "127.0.0.1", server.Port());
         net_streams::net::write(held, net_streams::net::buffer(std::string_view(
                                           "POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{")));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // The place counts as under way once the node has read the request's head, which under the sanitizers on a
+        // busy machine can take a while.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
         HttpClientConnection beyondTheCap(url);
         try {
             beyondTheCap.Send("POST", fmt::format("{}echo", Wire::CallPrefix), token, "{}");

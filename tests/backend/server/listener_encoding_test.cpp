@@ -96,6 +96,7 @@ TEST(ListenerEncodingTest, OneChangeIsEncodedOnceForEveryListenerOfIt) {
     Snapshots heard;
     std::atomic<int> connected = 0;
     std::vector<std::unique_ptr<ListenSocket>> sockets;
+    sockets.reserve(Sockets);
     for (int s = 0; s < Sockets; ++s)
         sockets.push_back(std::make_unique<ListenSocket>(
             url, [&](const Wire::SnapshotMessage& message) { heard.Add(message); }, [&] { ++connected; }));

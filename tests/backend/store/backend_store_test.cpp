@@ -297,6 +297,7 @@ TEST_P(BackendStoreTest, AFullTableMakesRoomFromTheSenderThatHoldsTheMostNow) {
     auto store = Open();
     const auto records = [](const std::string& userId, int count, std::int64_t receivedMs) {
         std::vector<KeptRecord> made;
+        made.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
             made.push_back({.Environment = "production",
                             .UserId = userId,

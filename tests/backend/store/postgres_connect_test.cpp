@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -14,6 +15,8 @@
 
 namespace brackwold {
 namespace {
+
+using namespace std::string_view_literals;
 
 /// One message of the database's protocol: its type, its length (which counts itself) and its body.
 std::string Message(char type, const std::string& body) {
@@ -53,10 +56,9 @@ private:
         std::array<char, 512> startup{};
         Started = ::recv(session, startup.data(), startup.size(), 0) > 8;
         const std::string goodbye =
-            Message('R', std::string("\0\0\0\0", 4)) +
+            Message('R', std::string("\0\0\0\0"sv)) +
             Message('N', std::string("SWARNING\0VWARNING\0C57P01\0Mterminating connection due to immediate shutdown "
-                                     "command\0\0",
-                                     85));
+                                     "command\0\0"sv));
         (void)::send(session, goodbye.data(), goodbye.size(), MSG_NOSIGNAL);
         ::close(session);
     }

@@ -256,6 +256,7 @@ TEST_P(TelemetryFunctionsTest, AFullTableMakesRoomFromTheAccountsThatHoldTheMost
     server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
     const std::string player = SignIn('p');
     std::vector<AnalyticsEventDto> history;
+    history.reserve(46);
     for (int i = 0; i < 46; ++i)
         history.push_back(Event(fmt::format("p{}", i), "wave_start", R"({"chapter_number":1})"));
     ASSERT_EQ(Log(player, history), CallableStatusCode::None);
@@ -270,6 +271,7 @@ TEST_P(TelemetryFunctionsTest, AFullTableMakesRoomFromTheAccountsThatHoldTheMost
     const auto logBatch = [&](char account) {
         clock.Advance(TimeSpan::FromMilliseconds(1));
         std::vector<AnalyticsEventDto> events;
+        events.reserve(14);
         for (int i = 0; i < 14; ++i)
             events.push_back(Event(fmt::format("{}{}", account, sent[account]++), "wave_start", parameters));
         EXPECT_EQ(Log(flood.at(account), events), CallableStatusCode::None);

@@ -8,9 +8,11 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -327,6 +329,34 @@ protected:
             socket.read_some(net::buffer(rest), error);
         return answer;
     }
+
+    /// That the node counts so many WebSockets declined for the reason, read from an address of its own.
+    void ExpectDeclined(const char* from, std::string_view reason, std::size_t count) {
+        const auto metrics = AskAnew(from, http::verb::get, Wire::NodeMetrics);
+        ASSERT_TRUE(metrics);
+        EXPECT_NE(metrics->body().find(
+                      fmt::format("brackwold_websockets_refused_total{{reason=\"{}\"}} {}\n", reason, count)),
+                  std::string::npos)
+            << metrics->body();
+    }
+
+    /// The last of the players leaves, and the room is taken by another player, from the address that `from` gives
+    /// for each try; the others keep their WebSockets meanwhile.
+    void AnotherTakesTheRoomOfOneThatLeaves(std::vector<std::unique_ptr<WebSocket>>& joined,
+                                            const std::function<std::string(int)>& from) {
+        ASSERT_FALSE(joined.empty());
+        joined.back()->next_layer().close();
+        joined.pop_back();
+        std::unique_ptr<WebSocket> next;
+        for (int tries = 0; !next && tries < 40; ++tries) {
+            std::this_thread::sleep_for(50ms);
+            websocket::response_type answer;
+            next = Join(from(tries), "player-next", answer);
+        }
+        EXPECT_TRUE(next) << "the room that the player left is not taken";
+        for (const std::unique_ptr<WebSocket>& socket : joined)
+            EXPECT_FALSE(EndsWithin(socket->next_layer(), 50ms)) << "a player's only WebSocket went";
+    }
 };
 
 TEST_F(FullNodeTest, PlayersOnlyWebSocketsLeaveRoomForCallsAndTheNodeSaysWhenItHasNoneForAnotherWebSocket) {
@@ -365,24 +395,10 @@ TEST_F(FullNodeTest, PlayersOnlyWebSocketsLeaveRoomForCallsAndTheNodeSaysWhenItH
     const auto metrics = AskAnew("127.0.2.2", http::verb::get, Wire::NodeMetrics);
     ASSERT_TRUE(metrics);
     EXPECT_NE(metrics->body().find(fmt::format("brackwold_websockets {}\n", joined.size())), std::string::npos);
-    EXPECT_NE(metrics->body().find(
-                  fmt::format("brackwold_websockets_refused_total{{reason=\"full\"}} {}\n", declined.size())),
-              std::string::npos)
-        << metrics->body();
+    ExpectDeclined("127.0.2.3", "full", declined.size());
 
     // Once a player leaves, the next WebSocket is taken, and no other player lost one meanwhile.
-    ASSERT_FALSE(joined.empty());
-    joined.back()->next_layer().close();
-    joined.pop_back();
-    std::unique_ptr<WebSocket> next;
-    for (int tries = 0; !next && tries < 40; ++tries) {
-        std::this_thread::sleep_for(50ms);
-        websocket::response_type answer;
-        next = Join(fmt::format("127.0.3.{}", tries + 1), "player-next", answer);
-    }
-    EXPECT_TRUE(next) << "the room that the player left is not taken";
-    for (const std::unique_ptr<WebSocket>& socket : joined)
-        EXPECT_FALSE(EndsWithin(socket->next_layer(), 50ms)) << "a player's only WebSocket went";
+    AnotherTakesTheRoomOfOneThatLeaves(joined, [](int tries) { return fmt::format("127.0.3.{}", tries + 1); });
 }
 
 TEST_F(FullNodeTest, AGameThatFindsTheNodeFullWaitsAsItIsToldAndGetsInOnceAPlayerLeaves) {
@@ -474,26 +490,10 @@ TEST_F(FullAddressTest, PlayersBehindOneAddressCallBesideTheirWebSocketsAndTheAd
     }
     EXPECT_TRUE(ClosedWithin(calling.front(), 1s)) << "the one that waited the longest made room";
     EXPECT_EQ(Answered(calling.back()), 200);
-    const auto metrics = AskAnew("127.0.4.2", http::verb::get, Wire::NodeMetrics);
-    ASSERT_TRUE(metrics);
-    EXPECT_NE(metrics->body().find(
-                  fmt::format("brackwold_websockets_refused_total{{reason=\"address\"}} {}\n", declined.size())),
-              std::string::npos)
-        << metrics->body();
+    ExpectDeclined("127.0.4.2", "address", declined.size());
 
     // Once one of its players leaves, the address's next WebSocket is taken.
-    ASSERT_FALSE(joined.empty());
-    joined.back()->next_layer().close();
-    joined.pop_back();
-    std::unique_ptr<WebSocket> next;
-    for (int tries = 0; !next && tries < 40; ++tries) {
-        std::this_thread::sleep_for(50ms);
-        websocket::response_type answer;
-        next = Join("127.0.4.1", "player-next", answer);
-    }
-    EXPECT_TRUE(next) << "the room that the player left is not taken";
-    for (const std::unique_ptr<WebSocket>& socket : joined)
-        EXPECT_FALSE(EndsWithin(socket->next_layer(), 50ms)) << "a player's only WebSocket went";
+    AnotherTakesTheRoomOfOneThatLeaves(joined, [](int) { return std::string("127.0.4.1"); });
 }
 
 /// A node that expects listeners soon and a ping's answer within seconds.

@@ -61,7 +61,8 @@ void WriteStore(Writer& out, const StoreStatistics& store) {
 void WriteTelemetry(Writer& out, const TelemetryCounts& telemetry) {
     constexpr std::array<std::string_view, 2> kinds = {"event", "crash"};
     constexpr std::array<std::string_view, 4> reasons = {"malformed", "account", "node", "full"};
-    out.Head("brackwold_telemetry_taken_total", "counter", "Analytics events and crash reports kept.");
+    out.Head("brackwold_telemetry_taken_total", "counter",
+             "Analytics events and crash reports kept, each once however often its device sent it.");
     for (std::size_t kind = 0; kind < kinds.size(); ++kind)
         out.Line("brackwold_telemetry_taken_total{{kind=\"{}\"}} {}", kinds[kind], telemetry.Taken[kind]);
     out.Head("brackwold_telemetry_dropped_total", "counter",

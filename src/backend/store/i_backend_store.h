@@ -121,6 +121,14 @@ inline std::int64_t KeptBytesOf(const KeptRecord& record) {
     return static_cast<std::int64_t>(record.Id.size() + record.Name.size() + record.Json.size());
 }
 
+/// What a write of kept records did to their table.
+struct KeptChange {
+    /// The records that went in; one whose sender's record of that id was kept already is not among them.
+    std::int64_t Taken = 0;
+    /// Those dropped to make room for them.
+    std::int64_t Dropped = 0;
+};
+
 /// What one transaction reads and writes. Values are JSON texts, kept as they came; the store never looks inside them.
 /// Secrets reach it only as hashes. Every operation throws StoreError.
 class IStoreTransaction {
@@ -204,11 +212,11 @@ public:
     /// Keeps the records, each unless its sender's record of that id is kept already, which stays as it is, and adds
     /// them to what their senders hold of the table. With `makeRoom`, first drops as many records as come, taken from
     /// the accounts that hold the most of the table (by the bytes of KeptBytesOf), the oldest of each (by when the
-    /// service took them) first; gives how many it dropped. On a shared database a writer that makes room takes its
-    /// senders' holdings first and passes over the accounts that another writer is taking from at the time, so that
-    /// writers neither wait for each other in turn nor drop one record twice; with many writers at once some may take
-    /// from the next richest.
-    virtual std::int64_t Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) = 0;
+    /// service took them) first. Gives how many went in and how many it dropped. On a shared database a writer that
+    /// makes room takes its senders' holdings first and passes over the accounts that another writer is taking from
+    /// at the time, so that writers neither wait for each other in turn nor drop one record twice; with many writers
+    /// at once some may take from the next richest.
+    virtual KeptChange Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) = 0;
     /// Those of an environment that happened from `fromMs` to before `untilMs`, of one name unless it is empty, by
     /// their time and then their sender and id.
     virtual std::vector<KeptRecord> Kept(KeptKind kind, std::string_view environment, std::int64_t fromMs,

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 
 namespace brackwold {
 
@@ -17,7 +18,7 @@ namespace {
 struct KeptStatements {
     /// Adds to the sender's holding, and holds its row until the transaction ends.
     const char* Hold;
-    /// A record sent again adds nothing: what Hold adds for it is taken back.
+    /// Tells by the rows it added whether the record went in: one sent again adds none.
     const char* Keep;
     const char* Read;
     /// Each gives the records dropped, and takes their bytes from their senders' holdings.
@@ -33,10 +34,8 @@ struct KeptStatements {
 constexpr KeptStatements AnalyticsEventStatements = {
     "INSERT INTO analytics_holdings(user_id, bytes) VALUES($1, $2) ON CONFLICT(user_id) DO UPDATE SET bytes = "
     "analytics_holdings.bytes + excluded.bytes",
-    "WITH added AS (INSERT INTO analytics_events(environment, user_id, id, name, at_ms, received_ms, json) VALUES($1, "
-    "$2, $3, $4, $5, $6, $7) ON CONFLICT(user_id, id) DO NOTHING RETURNING 1) INSERT INTO analytics_holdings(user_id, "
-    "bytes) SELECT $2, -$8::bigint WHERE NOT EXISTS(SELECT FROM added) ON CONFLICT(user_id) DO UPDATE SET bytes = "
-    "analytics_holdings.bytes + excluded.bytes",
+    "INSERT INTO analytics_events(environment, user_id, id, name, at_ms, received_ms, json) VALUES($1, $2, $3, $4, $5, "
+    "$6, $7) ON CONFLICT(user_id, id) DO NOTHING",
     "SELECT user_id, id, name, at_ms, received_ms, json FROM analytics_events WHERE environment = $1 AND at_ms >= $2 "
     "AND at_ms < $3 AND ($4 = '' OR name = $4) ORDER BY at_ms, user_id, id",
     "WITH gone AS (DELETE FROM analytics_events WHERE received_ms < $1 RETURNING user_id, octet_length(id) + "
@@ -57,10 +56,8 @@ constexpr KeptStatements AnalyticsEventStatements = {
 constexpr KeptStatements CrashReportStatements = {
     "INSERT INTO crash_holdings(user_id, bytes) VALUES($1, $2) ON CONFLICT(user_id) DO UPDATE SET bytes = "
     "crash_holdings.bytes + excluded.bytes",
-    "WITH added AS (INSERT INTO crash_reports(environment, user_id, id, name, at_ms, received_ms, json) VALUES($1, "
-    "$2, $3, $4, $5, $6, $7) ON CONFLICT(user_id, id) DO NOTHING RETURNING 1) INSERT INTO crash_holdings(user_id, "
-    "bytes) SELECT $2, -$8::bigint WHERE NOT EXISTS(SELECT FROM added) ON CONFLICT(user_id) DO UPDATE SET bytes = "
-    "crash_holdings.bytes + excluded.bytes",
+    "INSERT INTO crash_reports(environment, user_id, id, name, at_ms, received_ms, json) VALUES($1, $2, $3, $4, $5, "
+    "$6, $7) ON CONFLICT(user_id, id) DO NOTHING",
     "SELECT user_id, id, name, at_ms, received_ms, json FROM crash_reports WHERE environment = $1 AND at_ms >= $2 AND "
     "at_ms < $3 AND ($4 = '' OR name = $4) ORDER BY at_ms, user_id, id",
     "WITH gone AS (DELETE FROM crash_reports WHERE received_ms < $1 RETURNING user_id, octet_length(id) + "
@@ -100,32 +97,43 @@ void PostgresStore::Connection::SetJobRun(std::string_view job, std::int64_t ms)
           job, ms);
 }
 
-std::int64_t PostgresStore::Connection::Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) {
+KeptChange PostgresStore::Connection::Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) {
     RequireWrites();
     const KeptStatements& statements = StatementsOf(kind);
-    std::map<std::string_view, std::int64_t> bytes;
-    for (const KeptRecord& record : records)
-        bytes[record.UserId] += KeptBytesOf(record);
+    KeptChange change;
     // To make room, the senders' own holdings first, in the order of their ids, and then only those that no other
     // writer holds: two writers never wait for each other in turn, nor a writer for a sender it takes from. A write
     // that makes no room takes no other holding, and takes its own as it ends.
-    if (makeRoom)
-        for (const auto& entry : bytes)
-            Defer(statements.Hold, entry.first, std::int64_t{0});
-    std::int64_t dropped = 0;
+    if (makeRoom) {
+        std::set<std::string_view> senders;
+        for (const KeptRecord& record : records)
+            senders.insert(record.UserId);
+        for (const std::string_view sender : senders)
+            Defer(statements.Hold, sender, std::int64_t{0});
+    }
     // The new go in after the room is made, so that a clock set back never drops what it brings.
-    while (makeRoom && dropped < std::ssize(records)) {
-        const std::int64_t taken = Number(Run(statements.RemoveFromRichest, std::ssize(records) - dropped), 0, 0);
+    while (makeRoom && change.Dropped < std::ssize(records)) {
+        const std::int64_t taken =
+            Number(Run(statements.RemoveFromRichest, std::ssize(records) - change.Dropped), 0, 0);
         if (taken == 0)
             break;
-        dropped += taken;
+        change.Dropped += taken;
     }
-    for (const KeptRecord& record : records)
-        Defer(statements.Keep, record.Environment, record.UserId, record.Id, record.Name, record.AtMs,
-              record.ReceivedMs, record.Json, KeptBytesOf(record));
+    // Together, so that one wait tells which went in, and the senders' holdings grow by those alone.
+    const std::vector<Result> added = Together([&] {
+        for (const KeptRecord& record : records)
+            Send(statements.Keep, record.Environment, record.UserId, record.Id, record.Name, record.AtMs,
+                 record.ReceivedMs, record.Json);
+    });
+    std::map<std::string_view, std::int64_t> bytes;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (std::string_view(PQcmdTuples(added.at(i).get())) == "1") {
+            bytes[records[i].UserId] += KeptBytesOf(records[i]);
+            ++change.Taken;
+        }
     for (const auto& [userId, held] : bytes)
         Defer(statements.Hold, userId, held);
-    return dropped;
+    return change;
 }
 
 std::vector<KeptRecord> PostgresStore::Connection::Kept(KeptKind kind, std::string_view environment,

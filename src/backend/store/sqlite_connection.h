@@ -88,7 +88,7 @@ public:
     // Jobs and kept records (sqlite_records.cpp).
     std::optional<std::int64_t> JobRun(std::string_view job) override;
     void SetJobRun(std::string_view job, std::int64_t ms) override;
-    std::int64_t Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) override;
+    KeptChange Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) override;
     std::vector<KeptRecord> Kept(KeptKind kind, std::string_view environment, std::int64_t fromMs, std::int64_t untilMs,
                                  std::string_view name) override;
     std::int64_t RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) override;

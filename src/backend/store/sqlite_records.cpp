@@ -91,15 +91,15 @@ void SqliteStore::Connection::SetJobRun(std::string_view job, std::int64_t ms) {
         .Step();
 }
 
-std::int64_t SqliteStore::Connection::Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) {
+KeptChange SqliteStore::Connection::Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) {
     const KeptStatements& statements = StatementsOf(kind);
-    std::int64_t dropped = 0;
+    KeptChange change;
     // The new go in after the room is made, so that a clock set back never drops what it brings.
-    while (makeRoom && dropped < std::ssize(records)) {
-        const std::int64_t taken = RemoveFromRichest(kind, std::ssize(records) - dropped);
+    while (makeRoom && change.Dropped < std::ssize(records)) {
+        const std::int64_t taken = RemoveFromRichest(kind, std::ssize(records) - change.Dropped);
         if (taken == 0)
             break;
-        dropped += taken;
+        change.Dropped += taken;
     }
     std::map<std::string_view, std::int64_t> bytes;
     for (const KeptRecord& record : records) {
@@ -113,11 +113,14 @@ std::int64_t SqliteStore::Connection::Keep(KeptKind kind, std::span<const KeptRe
             .Bind(record.Json)
             .Step();
         // One sent again adds nothing.
-        bytes[record.UserId] += sqlite3_changes64(_db) > 0 ? KeptBytesOf(record) : 0;
+        if (sqlite3_changes64(_db) == 0)
+            continue;
+        bytes[record.UserId] += KeptBytesOf(record);
+        ++change.Taken;
     }
     for (const auto& [userId, held] : bytes)
         Prepare(statements.Hold).Bind(userId).Bind(held).Step();
-    return dropped;
+    return change;
 }
 
 std::int64_t SqliteStore::Connection::RemoveFromRichest(KeptKind kind, std::int64_t records) {

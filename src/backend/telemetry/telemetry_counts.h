@@ -21,6 +21,7 @@ enum class TelemetryDrop {
 /// What the service took of the games' telemetry since it started, and what it did not, for the node's metrics. Each
 /// array is by KeptKind: analytics events first, crash reports second.
 struct TelemetryCounts {
+    /// The records that went into their tables: one that its sender sent again, kept already, is not counted again.
     std::array<std::int64_t, 2> Taken{};
     std::array<std::array<std::int64_t, 4>, 2> Dropped{};
 };

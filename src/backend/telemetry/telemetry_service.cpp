@@ -212,11 +212,11 @@ void TelemetryService::Keep(KeptKind kind, std::span<const KeptRecord> records) 
     // accounts that hold the most of it: the operators' tools read what is happening now, a few accounts' flood turns
     // over their own and no other player's history, and the games cannot tell, nor should they send them again.
     const bool full = IsFull(kind);
-    const auto count = static_cast<std::int64_t>(records.size());
-    std::int64_t dropped = 0;
-    _store.Write([&](IStoreTransaction& transaction) { dropped = transaction.Keep(kind, records, full); });
-    Drop(kind, TelemetryDrop::Full, dropped);
-    _taken[IndexOf(kind)] += count;
+    KeptChange change;
+    _store.Write([&](IStoreTransaction& transaction) { change = transaction.Keep(kind, records, full); });
+    Drop(kind, TelemetryDrop::Full, change.Dropped);
+    // A batch sent again, its answer lost, is kept once and counted once.
+    _taken[IndexOf(kind)] += change.Taken;
 }
 
 void TelemetryService::RunRetention(std::int64_t now) {

@@ -309,7 +309,7 @@ TEST_P(BackendStoreTest, AFullTableMakesRoomFromTheSenderThatHoldsTheMostNow) {
     };
     const auto keep = [&](const std::vector<KeptRecord>& kept, bool makeRoom) {
         std::int64_t dropped = 0;
-        store->Write([&](IStoreTransaction& t) { dropped = t.Keep(KeptKind::AnalyticsEvent, kept, makeRoom); });
+        store->Write([&](IStoreTransaction& t) { dropped = t.Keep(KeptKind::AnalyticsEvent, kept, makeRoom).Dropped; });
         return dropped;
     };
     const auto count = [&](const std::string& userId) {

@@ -170,7 +170,7 @@ TEST_P(SchemaMigrationTest, TheTelemetryOfAnEarlierReleaseCountsForItsSenders) {
     EXPECT_EQ(StoredVersion(), Latest());
     const std::vector<KeptRecord> next = {{.Environment = "production", .UserId = "new", .Id = "n1", .Name = "n"},
                                           {.Environment = "production", .UserId = "new", .Id = "n2", .Name = "n"}};
-    store->Write([&](IStoreTransaction& t) { EXPECT_EQ(t.Keep(KeptKind::AnalyticsEvent, next, true), 2); });
+    store->Write([&](IStoreTransaction& t) { EXPECT_EQ(t.Keep(KeptKind::AnalyticsEvent, next, true).Dropped, 2); });
     std::vector<std::string> ids;
     store->Read([&](IStoreTransaction& t) {
         for (const KeptRecord& record : t.Kept(KeptKind::AnalyticsEvent, "production", 0, 10, ""))

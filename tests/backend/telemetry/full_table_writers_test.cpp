@@ -78,7 +78,8 @@ TEST(FullTableWritersTest, NodesMakingRoomAtOnceTakeFromTheRichestAndNeverDeadlo
                 nodes[static_cast<std::size_t>((flood + batch) % Nodes)]->Write([&](IStoreTransaction& t) {
                     made =
                         t.Keep(KeptKind::AnalyticsEvent,
-                               Batch(fmt::format("flood{}", flood), (5 + batch) * InABatch, InABatch, 3 + batch), true);
+                               Batch(fmt::format("flood{}", flood), (5 + batch) * InABatch, InABatch, 3 + batch), true)
+                            .Dropped;
                 });
                 dropped += made;
             }

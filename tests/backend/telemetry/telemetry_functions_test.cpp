@@ -88,6 +88,7 @@ TEST_P(TelemetryFunctionsTest, AnEventSentAgainIsKeptOnceAndUnderItsSenderAlone)
     EXPECT_EQ(byName["wave_start"], 3);
     EXPECT_EQ(byName["wave_complete"], 1);
     EXPECT_EQ(kept[0].AtMs, December10 - 3600 * 1000);
+    EXPECT_EQ(server->TelemetryTaken().Taken[0], 4) << "counted as kept, once";
 }
 
 TEST_P(TelemetryFunctionsTest, ABatchIsBoundedInSizeAndRateAndItsMalformedEventsAreLeftOut) {
@@ -321,6 +322,7 @@ TEST_P(TelemetryFunctionsTest, ACrashReportIsKeptOnceUnderASignatureOfItsTopFram
               CallableStatusCode::None);
     const std::vector<KeptRecord> kept = Kept(KeptKind::CrashReport);
     ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(server->TelemetryTaken().Taken[1], 3) << "counted as kept, once";
     const std::vector<CrashGroup> groups = GroupCrashReports(kept);
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].Reports, 2);

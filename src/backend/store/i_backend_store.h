@@ -221,7 +221,8 @@ public:
     /// their time and then their sender and id.
     virtual std::vector<KeptRecord> Kept(KeptKind kind, std::string_view environment, std::int64_t fromMs,
                                          std::int64_t untilMs, std::string_view name) = 0;
-    /// Drops those that the service took before the time; gives how many.
+    /// Drops those that the service took before the time; gives how many. The holdings that nothing is left of go
+    /// with them, and those that a full table's room emptied since the last time.
     virtual std::int64_t RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) = 0;
     /// Drops every record that the account sent, of both kinds.
     virtual void RemoveKeptOf(std::string_view userId) = 0;

@@ -23,6 +23,10 @@ struct KeptStatements {
     const char* Read;
     /// Each gives the records dropped, and takes their bytes from their senders' holdings.
     const char* RemoveBefore;
+    /// The holdings that nothing is left of, by the retention or by a full table's room, but for those that a writer
+    /// holds now, which go at a later run: the retention never waits for a writer on them. A sender that sends again
+    /// makes its own anew.
+    const char* LetGo;
     /// From the sender that holds the most, but for one that another writer is taking from now, its oldest; the rows
     /// go by their addresses.
     const char* RemoveFromRichest;
@@ -42,6 +46,8 @@ constexpr KeptStatements AnalyticsEventStatements = {
     "octet_length(name) + octet_length(json) AS bytes), released AS (UPDATE analytics_holdings h SET bytes = h.bytes "
     "- g.bytes FROM (SELECT user_id, SUM(bytes) AS bytes FROM gone GROUP BY user_id) g WHERE h.user_id = g.user_id) "
     "SELECT COUNT(*) FROM gone",
+    "DELETE FROM analytics_holdings WHERE user_id IN (SELECT user_id FROM analytics_holdings WHERE bytes <= 0 FOR "
+    "UPDATE SKIP LOCKED)",
     "WITH richest AS MATERIALIZED (SELECT user_id FROM analytics_holdings WHERE bytes > 0 ORDER BY bytes DESC LIMIT 1 "
     "FOR UPDATE SKIP LOCKED), gone AS (DELETE FROM analytics_events WHERE ctid = ANY(ARRAY(SELECT e.ctid FROM richest "
     "r CROSS JOIN LATERAL (SELECT ctid FROM analytics_events WHERE user_id = r.user_id ORDER BY received_ms LIMIT $1 "
@@ -64,6 +70,8 @@ constexpr KeptStatements CrashReportStatements = {
     "octet_length(name) + octet_length(json) AS bytes), released AS (UPDATE crash_holdings h SET bytes = h.bytes - "
     "g.bytes FROM (SELECT user_id, SUM(bytes) AS bytes FROM gone GROUP BY user_id) g WHERE h.user_id = g.user_id) "
     "SELECT COUNT(*) FROM gone",
+    "DELETE FROM crash_holdings WHERE user_id IN (SELECT user_id FROM crash_holdings WHERE bytes <= 0 FOR UPDATE SKIP "
+    "LOCKED)",
     "WITH richest AS MATERIALIZED (SELECT user_id FROM crash_holdings WHERE bytes > 0 ORDER BY bytes DESC LIMIT 1 FOR "
     "UPDATE SKIP LOCKED), gone AS (DELETE FROM crash_reports WHERE ctid = ANY(ARRAY(SELECT e.ctid FROM richest r "
     "CROSS JOIN LATERAL (SELECT ctid FROM crash_reports WHERE user_id = r.user_id ORDER BY received_ms LIMIT $1 FOR "
@@ -157,7 +165,11 @@ std::vector<KeptRecord> PostgresStore::Connection::Kept(KeptKind kind, std::stri
 std::int64_t PostgresStore::Connection::RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) {
     // Once a day, when little or nothing is due: the plan for any cutoff expects a third of the table, and reads it
     // all.
-    return Number(RunPlannedForValues(StatementsOf(kind).RemoveBefore, receivedMs), 0, 0);
+    const std::int64_t removed = Number(RunPlannedForValues(StatementsOf(kind).RemoveBefore, receivedMs), 0, 0);
+    // A statement of its own, as the delete's own sees the holdings as they were before it: those it brought to
+    // nought go only after it.
+    Defer(StatementsOf(kind).LetGo);
+    return removed;
 }
 
 std::int64_t PostgresStore::Connection::KeptBytes(KeptKind kind) {

@@ -18,6 +18,9 @@ struct KeptStatements {
     /// What the retention takes from each holding, before it drops the rows.
     const char* ReleaseBefore;
     const char* RemoveBefore;
+    /// The holdings that nothing is left of, by the retention or by a full table's room: a sender that sends again
+    /// makes its own anew.
+    const char* LetGo;
     const char* Richest;
     /// The sender's oldest, each with the bytes it counted for.
     const char* RemoveOldestOf;
@@ -38,6 +41,7 @@ constexpr KeptStatements AnalyticsEventStatements = {
     "+ length(CAST(json AS BLOB))) FROM analytics_events e WHERE e.user_id = analytics_holdings.user_id AND "
     "received_ms < ?1) WHERE user_id IN (SELECT user_id FROM analytics_events WHERE received_ms < ?1)",
     "DELETE FROM analytics_events WHERE received_ms < ?",
+    "DELETE FROM analytics_holdings WHERE bytes <= 0",
     "SELECT user_id FROM analytics_holdings WHERE bytes > 0 ORDER BY bytes DESC LIMIT 1",
     "DELETE FROM analytics_events WHERE user_id = ?1 AND id IN (SELECT id FROM analytics_events WHERE user_id = ?1 "
     "ORDER BY received_ms LIMIT ?2) RETURNING length(CAST(id AS BLOB)) + length(CAST(name AS BLOB)) + "
@@ -59,6 +63,7 @@ constexpr KeptStatements CrashReportStatements = {
     "length(CAST(json AS BLOB))) FROM crash_reports e WHERE e.user_id = crash_holdings.user_id AND received_ms < ?1) "
     "WHERE user_id IN (SELECT user_id FROM crash_reports WHERE received_ms < ?1)",
     "DELETE FROM crash_reports WHERE received_ms < ?",
+    "DELETE FROM crash_holdings WHERE bytes <= 0",
     "SELECT user_id FROM crash_holdings WHERE bytes > 0 ORDER BY bytes DESC LIMIT 1",
     "DELETE FROM crash_reports WHERE user_id = ?1 AND id IN (SELECT id FROM crash_reports WHERE user_id = ?1 ORDER BY "
     "received_ms LIMIT ?2) RETURNING length(CAST(id AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(json AS "
@@ -161,9 +166,12 @@ std::vector<KeptRecord> SqliteStore::Connection::Kept(KeptKind kind, std::string
 }
 
 std::int64_t SqliteStore::Connection::RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) {
-    Prepare(StatementsOf(kind).ReleaseBefore).Bind(receivedMs).Step();
-    Prepare(StatementsOf(kind).RemoveBefore).Bind(receivedMs).Step();
-    return sqlite3_changes64(_db);
+    const KeptStatements& statements = StatementsOf(kind);
+    Prepare(statements.ReleaseBefore).Bind(receivedMs).Step();
+    Prepare(statements.RemoveBefore).Bind(receivedMs).Step();
+    const std::int64_t removed = sqlite3_changes64(_db);
+    Prepare(statements.LetGo).Step();
+    return removed;
 }
 
 std::int64_t SqliteStore::Connection::KeptBytes(KeptKind kind) {

@@ -291,22 +291,24 @@ TEST_P(BackendStoreTest, AccountsKeepCredentialsAndTokensUntilRemoved) {
     });
 }
 
+/// So many of a sender's records, taken by the service at one time.
+std::vector<KeptRecord> KeptRecords(const std::string& userId, int count, std::int64_t receivedMs) {
+    std::vector<KeptRecord> made;
+    made.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        made.push_back({.Environment = "production",
+                        .UserId = userId,
+                        .Id = fmt::format("{}-{}", receivedMs, i),
+                        .Name = "wave_start",
+                        .ReceivedMs = receivedMs,
+                        .Json = "{}"});
+    return made;
+}
+
 // What a sender holds of a kept table follows its rows as they come, come again, pass their retention and go with
 // the account: a full table makes room from the sender that holds the most now.
 TEST_P(BackendStoreTest, AFullTableMakesRoomFromTheSenderThatHoldsTheMostNow) {
     auto store = Open();
-    const auto records = [](const std::string& userId, int count, std::int64_t receivedMs) {
-        std::vector<KeptRecord> made;
-        made.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i)
-            made.push_back({.Environment = "production",
-                            .UserId = userId,
-                            .Id = fmt::format("{}-{}", receivedMs, i),
-                            .Name = "wave_start",
-                            .ReceivedMs = receivedMs,
-                            .Json = "{}"});
-        return made;
-    };
     const auto keep = [&](const std::vector<KeptRecord>& kept, bool makeRoom) {
         std::int64_t dropped = 0;
         store->Write([&](IStoreTransaction& t) { dropped = t.Keep(KeptKind::AnalyticsEvent, kept, makeRoom).Dropped; });
@@ -320,22 +322,71 @@ TEST_P(BackendStoreTest, AFullTableMakesRoomFromTheSenderThatHoldsTheMostNow) {
         });
         return held;
     };
-    keep(records("flood", 30, 1), false);
-    keep(records("flood", 10, 3), false);
-    keep(records("flood", 10, 3), false); // sent again, and holds no more
-    keep(records("player", 25, 2), false);
-    keep(records("gone", 60, 2), false);
+    keep(KeptRecords("flood", 30, 1), false);
+    keep(KeptRecords("flood", 10, 3), false);
+    keep(KeptRecords("flood", 10, 3), false); // sent again, and holds no more
+    keep(KeptRecords("player", 25, 2), false);
+    keep(KeptRecords("gone", 60, 2), false);
     store->Write([](IStoreTransaction& t) {
         t.RemoveKeptOf("gone");
         EXPECT_EQ(t.RemoveKeptBefore(KeptKind::AnalyticsEvent, 2), 30);
     });
     // The flood holds 10 now, the player 25.
-    EXPECT_EQ(keep(records("new", 12, 4), true), 12);
+    EXPECT_EQ(keep(KeptRecords("new", 12, 4), true), 12);
     EXPECT_EQ(count("player"), 13);
     EXPECT_EQ(count("flood"), 10);
-    EXPECT_EQ(keep(records("new", 30, 5), true), 30) << "from each in turn as it holds the most";
+    EXPECT_EQ(keep(KeptRecords("new", 30, 5), true), 30) << "from each in turn as it holds the most";
     EXPECT_EQ(count("new"), 30) << "the new of one sender make room from its own, but never the new";
     EXPECT_EQ(count("player") + count("flood"), 5);
+}
+
+// A sender's holding goes once nothing is left of it, whether the retention took its rows or a full table's room did
+// (gone at the retention's next run): every account that ever sent telemetry would otherwise keep a row for ever.
+TEST_P(BackendStoreTest, AHoldingThatNothingIsLeftOfGoes) {
+    const TemporaryFolder folder;
+    DiskFileSystem disk(folder.Path());
+    const std::unique_ptr<IBackendStore> store =
+        GetParam() == StoreKind::Postgres ? Open() : std::make_unique<SqliteStore>(disk, "backend.sqlite", Clock);
+    // Read past the store, as it keeps them to itself.
+    const auto holders = [&](KeptKind kind) {
+        const std::string sql = fmt::format("SELECT user_id FROM {}_holdings ORDER BY user_id",
+                                            kind == KeptKind::AnalyticsEvent ? "analytics" : "crash");
+        std::vector<std::string> users;
+        if (GetParam() == StoreKind::Postgres) {
+            PGconn* db = PQconnectdb(Stores.Connection().c_str());
+            PGresult* result = PQexec(db, sql.c_str());
+            EXPECT_EQ(PQresultStatus(result), PGRES_TUPLES_OK) << PQerrorMessage(db);
+            for (int row = 0; row < PQntuples(result); ++row)
+                users.emplace_back(PQgetvalue(result, row, 0));
+            PQclear(result);
+            PQfinish(db);
+            return users;
+        }
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open((folder.Path() / "backend.sqlite").c_str(), &db), SQLITE_OK);
+        const auto add = [](void* into, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(into)->emplace_back(values[0]);
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), add, &users, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return users;
+    };
+    for (const KeptKind kind : {KeptKind::AnalyticsEvent, KeptKind::CrashReport}) {
+        SCOPED_TRACE(kind == KeptKind::AnalyticsEvent ? "analytics events" : "crash reports");
+        const auto keep = [&](const std::string& userId, int count, std::int64_t receivedMs, bool makeRoom) {
+            store->Write([&](IStoreTransaction& t) { t.Keep(kind, KeptRecords(userId, count, receivedMs), makeRoom); });
+        };
+        keep("old", 3, 1, false);
+        keep("flood", 4, 3, false);
+        keep("player", 1, 3, false);
+        store->Write([&](IStoreTransaction& t) { EXPECT_EQ(t.RemoveKeptBefore(kind, 2), 3); });
+        EXPECT_EQ(holders(kind), (std::vector<std::string>{"flood", "player"})) << "the retention emptied the old";
+        keep("new", 4, 4, true); // from the flood, all of it
+        store->Write([&](IStoreTransaction& t) { EXPECT_EQ(t.RemoveKeptBefore(kind, 2), 0); });
+        EXPECT_EQ(holders(kind), (std::vector<std::string>{"new", "player"}))
+            << "a full table's room emptied the flood";
+    }
 }
 
 TEST_P(BackendStoreTest, AFailedTransactionLeavesNothingAndChangesAreHeardOnce) {

@@ -304,6 +304,25 @@ protected:
         return socket;
     }
 
+    /// The WebSockets that players took, and the answers of those that the node declined.
+    struct Joined {
+        std::vector<std::unique_ptr<WebSocket>> Sockets;
+        std::vector<websocket::response_type> Declined;
+    };
+
+    /// So many players, each joining with its only WebSocket, from the address that `from` gives for each.
+    Joined JoinPlayers(int players, const std::function<std::string(int)>& from) {
+        Joined joined;
+        for (int p = 0; p < players; ++p) {
+            websocket::response_type answer;
+            if (std::unique_ptr<WebSocket> socket = Join(from(p), fmt::format("player-{}", p), answer))
+                joined.Sockets.push_back(std::move(socket));
+            else
+                joined.Declined.push_back(std::move(answer));
+        }
+        return joined;
+    }
+
     /// A request on a new connection from the address, its last; none when the node closed it first. Once it is
     /// answered the node has closed its side, so that the connection may make room for the next.
     std::optional<http::response<http::string_body>> AskAnew(const char* from, http::verb method,
@@ -361,16 +380,8 @@ protected:
 
 TEST_F(FullNodeTest, PlayersOnlyWebSocketsLeaveRoomForCallsAndTheNodeSaysWhenItHasNoneForAnotherWebSocket) {
     // As many players as the node has connections, each joining with a WebSocket, its only one.
-    std::vector<std::unique_ptr<WebSocket>> joined;
-    std::vector<websocket::response_type> declined;
-    for (int p = 0; p < Settings.MaxConnections; ++p) {
-        websocket::response_type answer;
-        if (std::unique_ptr<WebSocket> socket =
-                Join(fmt::format("127.0.1.{}", p + 1), fmt::format("player-{}", p), answer))
-            joined.push_back(std::move(socket));
-        else
-            declined.push_back(std::move(answer));
-    }
+    auto [joined, declined] =
+        JoinPlayers(Settings.MaxConnections, [](int p) { return fmt::format("127.0.1.{}", p + 1); });
     EXPECT_FALSE(declined.empty()) << "WebSockets took every connection";
     for (const websocket::response_type& answer : declined) {
         EXPECT_EQ(answer.result_int(), 503) << "full, for now";
@@ -402,13 +413,8 @@ TEST_F(FullNodeTest, PlayersOnlyWebSocketsLeaveRoomForCallsAndTheNodeSaysWhenItH
 }
 
 TEST_F(FullNodeTest, AGameThatFindsTheNodeFullWaitsAsItIsToldAndGetsInOnceAPlayerLeaves) {
-    std::vector<std::unique_ptr<WebSocket>> joined;
-    for (int p = 0; p < Settings.MaxConnections; ++p) {
-        websocket::response_type answer;
-        if (std::unique_ptr<WebSocket> socket =
-                Join(fmt::format("127.0.1.{}", p + 1), fmt::format("player-{}", p), answer))
-            joined.push_back(std::move(socket));
-    }
+    std::vector<std::unique_ptr<WebSocket>> joined =
+        JoinPlayers(Settings.MaxConnections, [](int p) { return fmt::format("127.0.1.{}", p + 1); }).Sockets;
     const auto refused = [&] {
         const auto metrics = AskAnew("127.0.2.1", http::verb::get, Wire::NodeMetrics);
         const std::string series = R"(brackwold_websockets_refused_total{reason="full"} )";
@@ -442,12 +448,9 @@ TEST_F(FullNodeTest, AGameThatFindsTheNodeFullWaitsAsItIsToldAndGetsInOnceAPlaye
 }
 
 TEST_F(FullNodeTest, AWebSocketJustTakenKeepsItsPlaceWhileItSendsItsFirstListener) {
-    std::vector<std::unique_ptr<WebSocket>> joined;
-    for (int p = 0; p + 1 < WebSocketCap(Settings.MaxConnections); ++p) {
-        websocket::response_type answer;
-        joined.push_back(Join(fmt::format("127.0.1.{}", p + 1), fmt::format("player-{}", p), answer));
-        ASSERT_TRUE(joined.back());
-    }
+    const Joined joined =
+        JoinPlayers(WebSocketCap(Settings.MaxConnections) - 1, [](int p) { return fmt::format("127.0.1.{}", p + 1); });
+    ASSERT_TRUE(joined.Declined.empty());
     // The last place, taken by a player whose listener is still on its way, as a newer player comes.
     std::unique_ptr<WebSocket> arriving = Upgrade("127.0.5.1");
     websocket::response_type answer;
@@ -465,15 +468,7 @@ protected:
 
 TEST_F(FullAddressTest, PlayersBehindOneAddressCallBesideTheirWebSocketsAndTheAddresssWaitingConnectionsMakeRoom) {
     // As many players behind one address as it may hold connections, each joining with its only WebSocket.
-    std::vector<std::unique_ptr<WebSocket>> joined;
-    std::vector<websocket::response_type> declined;
-    for (int p = 0; p < Settings.MaxConnectionsPerAddress; ++p) {
-        websocket::response_type answer;
-        if (std::unique_ptr<WebSocket> socket = Join("127.0.4.1", fmt::format("player-{}", p), answer))
-            joined.push_back(std::move(socket));
-        else
-            declined.push_back(std::move(answer));
-    }
+    auto [joined, declined] = JoinPlayers(Settings.MaxConnectionsPerAddress, [](int) { return "127.0.4.1"; });
     EXPECT_FALSE(declined.empty()) << "WebSockets took every connection of the address";
     for (const websocket::response_type& answer : declined) {
         EXPECT_EQ(answer.result_int(), 429) << "the address's share, for now";

@@ -136,7 +136,10 @@ int TellOutage(const InboxArguments& tool, const std::string& postId, const Stor
 int RunInboxTool(int count, char** arguments) {
     const InboxArguments tool = ReadInboxArguments(count, arguments);
     const SystemClock clock;
-    OperatorStore operatorStore(tool.SettingsPath, tool.DataDir, clock);
+    // A post may come before any node has served the database, and makes the tables that a node would; a list or an
+    // expiry works on what is there.
+    OperatorStore operatorStore(tool.SettingsPath, tool.DataDir, clock,
+                                tool.Verb == "post" ? SchemaUse::Migrate : SchemaUse::AsItIs);
     IBackendStore& store = operatorStore.Store();
     const std::int64_t now = clock.UtcNow().ToUnixTimeMilliseconds();
     const std::string postId = tool.Id.value_or(OperatorInbox::NewId(now));

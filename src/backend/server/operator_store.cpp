@@ -30,7 +30,7 @@ std::string DatabaseOf(const std::optional<std::string>& settingsPath, const std
 } // namespace
 
 OperatorStore::OperatorStore(const std::optional<std::string>& settingsPath, const std::optional<std::string>& dataDir,
-                             const IClock& clock)
+                             const IClock& clock, SchemaUse schema)
     : _folder(dataDir.value_or(".")) {
     const std::string database = DatabaseOf(settingsPath, dataDir);
     // A folder that a game never ran in, as a mistyped one, would get a new, empty database, and its reports would
@@ -38,7 +38,7 @@ OperatorStore::OperatorStore(const std::optional<std::string>& settingsPath, con
     if (dataDir && !std::filesystem::is_regular_file(std::filesystem::path(*dataDir) / GameDatabaseFile))
         throw std::invalid_argument(fmt::format(
             "{} holds no {}: --data-dir names the data folder of a game that has run", *dataDir, GameDatabaseFile));
-    _store = OpenBackendStore(database, _folder, clock, 1);
+    _store = OpenBackendStore(database, _folder, clock, 1, schema);
 }
 
 } // namespace brackwold

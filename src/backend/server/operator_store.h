@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/store/i_backend_store.h"
+#include "backend/store/schema_steps.h"
 #include "base/files/disk_file_system.h"
 
 #include <memory>
@@ -16,9 +17,10 @@ class IClock;
 class OperatorStore {
 public:
     /// Throws invalid_argument unless exactly one of the two is given, when the settings name no shared database, or
-    /// when the data folder holds no backend.sqlite (a game that never ran there).
+    /// when the data folder holds no backend.sqlite (a game that never ran there). With SchemaUse::AsItIs, a database
+    /// that no service has served, or an earlier release's, is refused and left as it is.
     OperatorStore(const std::optional<std::string>& settingsPath, const std::optional<std::string>& dataDir,
-                  const IClock& clock);
+                  const IClock& clock, SchemaUse schema);
 
     IBackendStore& Store() { return *_store; }
 

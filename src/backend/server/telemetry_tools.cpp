@@ -69,7 +69,7 @@ ToolArguments ReadArguments(int count, char** arguments, bool takesName) {
 /// The records of the kind that the arguments' store keeps for their days.
 std::vector<KeptRecord> ReadKept(const ToolArguments& tool, KeptKind kind) {
     const SystemClock clock;
-    OperatorStore store(tool.SettingsPath, tool.DataDir, clock);
+    OperatorStore store(tool.SettingsPath, tool.DataDir, clock, SchemaUse::AsItIs);
     std::vector<KeptRecord> records;
     store.Store().Read([&](IStoreTransaction& transaction) {
         records = transaction.Kept(kind, tool.Environment, tool.FromMs, tool.UntilMs, "");

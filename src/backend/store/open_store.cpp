@@ -6,10 +6,10 @@
 namespace brackwold {
 
 std::unique_ptr<IBackendStore> OpenBackendStore(const std::string& database, IFileSystem& dataFolder,
-                                                const IClock& clock, int connections) {
+                                                const IClock& clock, int connections, SchemaUse schema) {
     if (database.empty())
-        return std::make_unique<SqliteStore>(dataFolder, "backend.sqlite", clock);
-    return std::make_unique<PostgresStore>(database, connections);
+        return std::make_unique<SqliteStore>(dataFolder, "backend.sqlite", clock, OutageSpell::RoomQuietTime, schema);
+    return std::make_unique<PostgresStore>(database, connections, OutageSpell::RoomQuietTime, schema);
 }
 
 } // namespace brackwold

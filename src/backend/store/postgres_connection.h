@@ -70,6 +70,8 @@ public:
 
     /// Takes the database through the schema's steps that it has not had, in one transaction.
     void Migrate();
+    /// The schema's step that the database stands at, 0 for none, read without making anything.
+    int StoredVersion() { return StoredSchema().Version; }
 
     // The nodes' values (postgres_nodes.cpp).
     std::optional<std::string> Node(std::string_view path) override;
@@ -252,6 +254,14 @@ private:
     void Sync();
     /// Reads the answers owed for one part of the pipeline, up to its sync, as Collect does.
     Result Read(const std::vector<const char*>& owed, std::vector<Result>* each = nullptr);
+
+    struct Schema {
+        int Version = 0;
+        /// Whether the version table holds it: a database made before the schema had a version holds the tables of
+        /// step 1 and no version.
+        bool Stamped = false;
+    };
+    Schema StoredSchema();
 
     /// A read runs its statements without a transaction of their own; this keeps it from writing all the same.
     void RequireWrites() const;

@@ -7,21 +7,31 @@ namespace brackwold {
 
 using PostgresParts::Result;
 
+PostgresStore::Connection::Schema PostgresStore::Connection::StoredSchema() {
+    const Result tables = Run("SELECT to_regclass('schema_version') IS NOT NULL, to_regclass('nodes') IS NOT NULL");
+    if (Text(tables, 0, 0) == "t") {
+        const Result stored = Run("SELECT version FROM schema_version");
+        if (PQntuples(stored.get()) == 1)
+            return {.Version = static_cast<int>(Number(stored, 0, 0)), .Stamped = true};
+    }
+    return {.Version = Text(tables, 0, 1) == "t" ? 1 : 0};
+}
+
 /// Nodes that start at once take the lock in turn: the first migrates, and the others find the steps done when it
-/// commits. A database made before the schema had a version holds the tables of step 1 and no version table.
+/// commits.
 void PostgresStore::Connection::Migrate() {
     const auto start = std::chrono::steady_clock::now();
     Execute("BEGIN");
     try {
         Execute("SELECT pg_advisory_xact_lock(7245000)");
+        const Schema stored = StoredSchema();
+        const int version = stored.Version;
         Execute("CREATE TABLE IF NOT EXISTS schema_version(single BOOLEAN PRIMARY KEY DEFAULT TRUE CHECK(single), "
                 "version INTEGER NOT NULL)");
-        const Result stored = Run("SELECT (SELECT version FROM schema_version), to_regclass('nodes') IS NOT NULL");
-        const bool unversioned = PQgetisnull(stored.get(), 0, 0) != 0;
-        const int version = unversioned ? (Text(stored, 0, 1) == "t" ? 1 : 0) : static_cast<int>(Number(stored, 0, 0));
         const std::span<const SchemaStep> steps = StepsAfter(PostgresSchemaSteps(), version);
         for (const SchemaStep& step : steps)
             Execute(std::string(step.Statements).c_str());
+        const bool unversioned = !stored.Stamped;
         if (!steps.empty() || unversioned)
             (void)Run("INSERT INTO schema_version(version) VALUES($1) "
                       "ON CONFLICT(single) DO UPDATE SET version = excluded.version",

@@ -54,13 +54,17 @@ bool ThrownOutOfRoom() {
 
 } // namespace
 
-PostgresStore::PostgresStore(const std::string& connection, int connections, std::chrono::milliseconds roomQuietTime)
+PostgresStore::PostgresStore(const std::string& connection, int connections, std::chrono::milliseconds roomQuietTime,
+                             SchemaUse schema)
     : _connectionString(connection), _spell(roomQuietTime) {
     for (int i = 0; i < std::max(connections, 1); ++i) {
         _connections.push_back(std::make_unique<Connection>(connection, _roundTrips));
         _free.push_back(_connections.back().get());
     }
-    _connections.front()->Migrate();
+    if (schema == SchemaUse::Migrate)
+        _connections.front()->Migrate();
+    else
+        RequireLastStep(PostgresSchemaSteps(), _connections.front()->StoredVersion());
     _announcer = std::make_unique<Announcer>(connection);
 }
 

@@ -3,6 +3,7 @@
 #include "backend/store/full_database.h"
 #include "backend/store/i_backend_store.h"
 #include "backend/store/outage_spell.h"
+#include "backend/store/schema_steps.h"
 
 #include <atomic>
 #include <chrono>
@@ -24,11 +25,12 @@ class PostgresStore final : public IBackendStore {
 public:
     static constexpr const char* ChangeChannel = "backend_changes";
 
-    /// Connects `connections` times with a libpq connection string, and makes the tables if they are missing. Throws
-    /// StoreError when the database cannot be reached. A spell of writes refused for want of room ends once none was
-    /// refused for `roomQuietTime`.
+    /// Connects `connections` times with a libpq connection string, and makes the tables if they are missing, or
+    /// finds them as they are (SchemaUse). Throws StoreError when the database cannot be reached. A spell of writes
+    /// refused for want of room ends once none was refused for `roomQuietTime`.
     explicit PostgresStore(const std::string& connection, int connections = 4,
-                           std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime);
+                           std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime,
+                           SchemaUse schema = SchemaUse::Migrate);
     ~PostgresStore() override;
     PostgresStore(const PostgresStore&) = delete;
     PostgresStore& operator=(const PostgresStore&) = delete;

@@ -12,6 +12,19 @@ StoreSchemaTooNew::StoreSchemaTooNew(int stored, int known)
                                    "or a later one",
                                    stored, known)) {}
 
+StoreSchemaNotCurrent::StoreSchemaNotCurrent(int stored, int known)
+    : StoreError(stored == 0 ? std::string("The backend store's database holds none of the service's tables: no node "
+                                           "or game has served it, and this tool makes none")
+                             : fmt::format("The backend store's database has schema version {}, older than this "
+                                           "release's {}: a node of this release migrates it as it starts, and this "
+                                           "tool changes nothing",
+                                           stored, known)) {}
+
+void RequireLastStep(std::span<const SchemaStep> steps, int stored) {
+    if (!StepsAfter(steps, stored).empty())
+        throw StoreSchemaNotCurrent(stored, static_cast<int>(steps.size()));
+}
+
 std::span<const SchemaStep> StepsAfter(std::span<const SchemaStep> steps, int stored) {
     for (std::size_t i = 0; i < steps.size(); ++i)
         if (steps[i].Version != static_cast<int>(i) + 1)

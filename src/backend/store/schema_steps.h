@@ -24,6 +24,22 @@ public:
     StoreSchemaTooNew(int stored, int known);
 };
 
+/// How a store meets its database's schema as it opens. A node, and a game's own service, take it through the steps
+/// that it has not had. An operators' tool that reads, or changes only what is there, finds it at this release's last
+/// step, or refuses it with StoreSchemaNotCurrent (StoreSchemaTooNew past it) and changes nothing: pointed at the
+/// wrong database, it once made the service's tables there, and it would migrate a database that an earlier
+/// release's nodes still serve.
+enum class SchemaUse { Migrate, AsItIs };
+
+/// The database holds none of the service's tables, or those of an earlier release, and the store takes it as it is.
+class StoreSchemaNotCurrent : public StoreError {
+public:
+    StoreSchemaNotCurrent(int stored, int known);
+};
+
+/// Throws unless `stored` is the last of the steps.
+void RequireLastStep(std::span<const SchemaStep> steps, int stored);
+
 std::span<const SchemaStep> PostgresSchemaSteps();
 std::span<const SchemaStep> SqliteSchemaSteps();
 

@@ -39,15 +39,19 @@ void SqliteStore::Connection::Execute(const char* sql) {
         Fail(sql);
 }
 
-/// Another process opening the file waits for the transaction. The version is the file's user_version; a file made
-/// before the schema had a version holds the tables of step 1 and version 0.
+int SqliteStore::Connection::StoredVersion() {
+    const auto version = static_cast<int>(Single("PRAGMA user_version"));
+    if (version == 0 && Single("SELECT count(*) FROM sqlite_master WHERE name = 'nodes'") > 0)
+        return 1;
+    return version;
+}
+
+/// Another process opening the file waits for the transaction. The version is the file's user_version.
 void SqliteStore::Connection::Migrate() {
     const auto start = std::chrono::steady_clock::now();
     Execute("BEGIN IMMEDIATE");
     try {
-        int version = static_cast<int>(Single("PRAGMA user_version"));
-        if (version == 0 && Single("SELECT count(*) FROM sqlite_master WHERE name = 'nodes'") > 0)
-            version = 1;
+        const int version = StoredVersion();
         const std::span<const SchemaStep> steps = StepsAfter(SqliteSchemaSteps(), version);
         for (const SchemaStep& step : steps)
             Execute(std::string(step.Statements).c_str());

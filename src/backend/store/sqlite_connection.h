@@ -38,6 +38,9 @@ public:
 
     /// Takes the file through the schema's steps that it has not had, in one transaction.
     void Migrate();
+    /// The schema's step that the file stands at, 0 for none. A file made before the schema had a version holds the
+    /// tables of step 1 and version 0.
+    int StoredVersion();
 
     /// Whether the database writes ahead to a log, as every connection to it then does.
     bool WritesAhead();

@@ -23,11 +23,12 @@ constexpr std::int64_t ReopenPeriodMs = 5000;
 } // namespace
 
 SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock,
-                         std::chrono::milliseconds roomQuietTime)
+                         std::chrono::milliseconds roomQuietTime, SchemaUse schema)
     : _folder(dataFolder),
       _fileName(std::move(fileName)),
       _clock(clock),
       _native(_folder.NativePath(_fileName)),
+      _schema(schema),
       _spell(roomQuietTime) {
     try {
         OpenOrMoveAside();
@@ -81,6 +82,8 @@ void SqliteStore::OpenOrMoveAside() {
         } catch (const StoreUnavailable&) {
             throw;
         } catch (const StoreError&) {
+            if (_schema == SchemaUse::AsItIs)
+                throw;
             _connection.reset();
             MoveAside();
             Open();
@@ -114,8 +117,9 @@ SqliteStore::~SqliteStore() = default;
 void SqliteStore::Open() {
     _walIndex = nullptr;
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (_native)
+    const bool migrates = _schema == SchemaUse::Migrate;
+    const int flags = SQLITE_OPEN_READWRITE | (migrates ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_FULLMUTEX;
+    if (_native && migrates)
         std::filesystem::create_directories(_native->parent_path());
     const std::string name = _native ? _native->string() : ":memory:";
     const int opened = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
@@ -134,16 +138,22 @@ void SqliteStore::Open() {
                 _connection->Fail("read its image");
         }
     } else {
-        // The journal files that SQLite makes take the file's own mode.
-        std::filesystem::permissions(*_native,
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-        _connection->Execute("PRAGMA journal_mode = WAL");
+        // A reader leaves the file's mode and journal as they are.
+        if (migrates) {
+            // The journal files that SQLite makes take the file's own mode.
+            std::filesystem::permissions(*_native,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            _connection->Execute("PRAGMA journal_mode = WAL");
+        }
         // Each commit reaches the disk before it is answered.
         _connection->Execute("PRAGMA synchronous = FULL");
     }
     // Reading the schema is where a file that is no database, or a damaged one, first fails.
     _connection->Execute("PRAGMA quick_check");
-    _connection->Migrate();
+    if (migrates)
+        _connection->Migrate();
+    else
+        RequireLastStep(SqliteSchemaSteps(), _connection->StoredVersion());
     // Only on a file that writes ahead does every commit rewrite the log's header; the log is open once the schema
     // was read.
     if (_native && _connection->WritesAhead())

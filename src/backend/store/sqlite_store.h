@@ -2,6 +2,7 @@
 
 #include "backend/store/i_backend_store.h"
 #include "backend/store/outage_spell.h"
+#include "backend/store/schema_steps.h"
 
 #include <array>
 #include <atomic>
@@ -35,8 +36,11 @@ public:
     /// another process holds the file, the file stays as it is: each use throws StoreOutage until one, a few seconds
     /// later, opens it.
     /// A spell of writes refused for want of room ends once none was refused for `roomQuietTime`.
+    /// A store that finds the schema as it is (SchemaUse) neither makes the file nor moves it aside: what it cannot
+    /// read, or does not find at this release's schema, it refuses with StoreError as it stands.
     SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock,
-                std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime);
+                std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime,
+                SchemaUse schema = SchemaUse::Migrate);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -87,6 +91,7 @@ private:
     std::string _fileName;
     const IClock& _clock;
     std::optional<std::filesystem::path> _native;
+    SchemaUse _schema;
     /// In memory: a commit whose image could not be written, as on a full disk, which the next write writes.
     bool _imageBehind = false;
     std::mutex _mutex;

@@ -3,11 +3,14 @@
 #include "backend/server/inbox_tool.h"
 #include "backend/server/server_settings.h"
 #include "backend/server/telemetry_tools.h"
+#include "backend/store/schema_steps.h"
 #include "backend/store/sqlite_store.h"
 #include "base/files/disk_file_system.h"
 #include "base/files/temporary_folder.h"
+#include "base/json/json.h"
 #include "base/time/system_clock.h"
 #include "memory_endpoint.h"
+#include "tests/backend/support/test_stores.h"
 
 #include <chrono>
 #include <filesystem>
@@ -120,6 +123,78 @@ TEST(OperatorCommandsTest, AMistypedDataFolderIsRefusedAndLeftUnmade) {
     EXPECT_THAT(Refusal(RunEventsTool, {"events", "--data-dir", empty.string()}), HasSubstr("shared server alone"));
     EXPECT_TRUE(std::filesystem::is_empty(empty));
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// A tool that reads, or expires what is there, takes the database as it finds it: pointed at one that no service
+// has served it says so and makes nothing (it once made the service's tables there), and one of an earlier release,
+// or a damaged file, it leaves as it is.
+TEST(OperatorCommandsTest, AToolThatReadsChangesNoDatabaseThatItCannotRead) {
+    const TemporaryFolder folder;
+    const std::vector<std::vector<std::string>> tools = {
+        {"events"}, {"crashes"}, {"inbox", "list"}, {"inbox", "expire", "some-id"}};
+    const auto refusals = [&](const std::vector<std::string>& where) {
+        std::vector<std::string> said;
+        for (std::vector<std::string> arguments : tools) {
+            if (arguments[0] == "events" && where[0] == "--data-dir")
+                continue; // which a game's folder never holds
+            arguments.insert(arguments.end(), where.begin(), where.end());
+            said.push_back(Refusal(arguments[0] == "events"    ? RunEventsTool
+                                   : arguments[0] == "crashes" ? RunCrashesTool
+                                                               : RunInboxTool,
+                                   arguments));
+        }
+        return said;
+    };
+
+    // A game's own file: empty, of an earlier release, and damaged.
+    const std::filesystem::path file = folder.Path() / "backend.sqlite";
+    const std::vector<std::string> inFolder = {"--data-dir", folder.Path().string()};
+    std::ofstream(file).flush();
+    for (const std::string& said : refusals(inFolder))
+        EXPECT_THAT(said, HasSubstr("holds none of the service's tables"));
+    EXPECT_EQ(std::filesystem::file_size(file), 0u);
+    {
+        const SystemClock clock;
+        DiskFileSystem files(folder.Path());
+        SqliteStore game(files, "backend.sqlite", clock);
+    }
+    const int earlier = static_cast<int>(SqliteSchemaSteps().size()) - 1;
+    const auto version = [&](const std::string& sql) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        int stored = -1;
+        const auto read = [](void* into, int, char** values, char**) {
+            *static_cast<int*>(into) = std::atoi(values[0]);
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), read, &stored, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        return stored;
+    };
+    version(fmt::format("PRAGMA user_version = {}", earlier));
+    for (const std::string& said : refusals(inFolder))
+        EXPECT_THAT(said, HasSubstr(fmt::format("schema version {}, older than", earlier)));
+    EXPECT_EQ(version("PRAGMA user_version"), earlier) << "not migrated";
+    std::ofstream(file, std::ios::trunc) << std::string(8192, 'x');
+    for (const std::string& said : refusals(inFolder))
+        EXPECT_THAT(said, HasSubstr("not a database"));
+    EXPECT_EQ(std::filesystem::file_size(file), 8192u) << "left where it is";
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "unreadable"));
+
+    // A shared database that no node has served.
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+    const std::string settings = (folder.Path() / "server.json").string();
+    std::ofstream(settings) << Json{{"Config", {{"Database", database.Connection()}}}}.dump();
+    for (const std::string& said : refusals({"--settings", settings}))
+        EXPECT_THAT(said, HasSubstr("holds none of the service's tables"));
+    PGconn* shared = PQconnectdb(database.Connection().c_str());
+    PGresult* tables = PQexec(shared, "SELECT count(*) FROM pg_tables WHERE schemaname = 'public'");
+    EXPECT_STREQ(PQgetvalue(tables, 0, 0), "0") << "nothing made";
+    PQclear(tables);
+    PQfinish(shared);
 }
 
 // Each of the inbox tool's verbs says what it did, an empty list too, which would otherwise pass for a tool that

@@ -111,8 +111,9 @@ Task<> TalentsPanelPresenter::OpenAsync() {
         _offerPopup.HoldOffer();
         co_return;
     }
+    // Asked for, so a tap beside it closes it at once, as from its bubble.
     if (IGenericOfferModel* offer = _offerPopup.TryPopOffer())
-        _offerDetails.OpenForOffer(*offer, OfferPopupOpenBehaviour::Interstitial);
+        _offerDetails.OpenForOffer(*offer, OfferPopupOpenBehaviour::Default);
 }
 
 void TalentsPanelPresenter::OnBeforeOpen() {

@@ -91,6 +91,9 @@ std::string PlusPercent(float fraction) {
 }
 
 std::string PercentOff(float discount) {
+    // One below nothing raises the price: its sign turns, and is written once.
+    if (discount < 0)
+        return FormatText("+{0}%", -discount * 100);
     return FormatText("-{0}%", discount * 100);
 }
 

@@ -48,7 +48,8 @@ std::string XoutY(std::int64_t current, std::int64_t target);
 /// A gain: +2 500. One below nothing keeps its own sign alone, as PlusPercent's does: -5.
 std::string PlusAmount(double value);
 
-/// These three take fractions. The first two round to a whole percentage, halves to even.
+/// These three take fractions. The first two round to a whole percentage, halves to even. A discount is written as
+/// the change to the price, unrounded: -33.3%, and +10% for one below nothing.
 std::string Percent(float fraction);
 std::string PlusPercent(float fraction);
 std::string PercentOff(float discount);

@@ -99,7 +99,7 @@ std::string BattlePassTime(double seconds) {
 }
 
 std::string MoreBattlePointsIn(std::int64_t refillAmount, double seconds) {
-    return FormatText("+{0}{1} {2}", refillAmount, InlineSprites::BattlePoints, BattlePassTime(seconds));
+    return FormatText("{0:+0;-0;+0}{1} {2}", refillAmount, InlineSprites::BattlePoints, BattlePassTime(seconds));
 }
 
 std::string TimeAgo(TimeSpan timeAgo) {

@@ -27,6 +27,7 @@ std::string LivesTimeLeft(double secondsLeft);
 std::string Seconds(double seconds);
 /// "in 45s", "in 05m", and from an hour on "in 1h 05m".
 std::string BattlePassTime(double seconds);
+/// "+5 in 45s", with the points' icon after the amount; an amount below nothing keeps its own sign alone.
 std::string MoreBattlePointsIn(std::int64_t refillAmount, double seconds);
 std::string TimeAgo(TimeSpan timeAgo);
 std::string PlayingFor(TimeSpan timeAgo);

@@ -144,7 +144,7 @@ void EquipmentPanelPresenter::SetupTotals() {
         .Subscribe([this](float sum) { View().TotalMaxHp->SetText(Formatter::PlusAmount(std::nearbyint(sum))); })
         .AddTo(Lifetime());
     TotalOf(StatType::WeaponDamage)
-        .Subscribe([this](float sum) { View().TotalDamage->SetText("+" + Formatter::Percent(sum)); })
+        .Subscribe([this](float sum) { View().TotalDamage->SetText(Formatter::PlusPercent(sum)); })
         .AddTo(Lifetime());
 }
 

@@ -13,17 +13,7 @@
 #include "game/ui/format/formatter.h"
 #include "game/ui/messages/i_generic_message_service.h"
 
-#include <cmath>
-
 namespace brackwold {
-
-namespace {
-
-std::string PercentOff(float discount) {
-    return fmt::format("-{0}%", static_cast<int>(std::lround(discount * 100)));
-}
-
-} // namespace
 
 void AdventureIgpPackageView::SetupViewPayout(const ItemCatalog& catalog, const ItemList& items) {
     if (items.size() > 1)
@@ -97,7 +87,7 @@ void AdventureTraderPanelPresenter::OpenForTile(const AdventureOpenedTile& tile)
         .AddTo(_openingDisposer);
     view.GemsPackage->BuyButton->OnButtonClicked().Subscribe([this] { OnGemsClicked(); }).AddTo(_openingDisposer);
     view.GemsPackage->LabelObject->SetActive(true);
-    view.GemsPackage->LabelText->SetText(PercentOff(_trader.GemsPurchaseTraderDiscount()));
+    view.GemsPackage->LabelText->SetText(Formatter::PercentOff(_trader.GemsPurchaseTraderDiscount()));
 
     IIapPackageModel* offer = _trader.IapPurchasePackage();
     view.IapPackage->GetNode().SetActive(offer != nullptr);
@@ -124,7 +114,7 @@ void AdventureTraderPanelPresenter::OpenForTile(const AdventureOpenedTile& tile)
             .Subscribe([this] { View().IapPackage->SetIsLoading(false); })
             .AddTo(_openingDisposer);
         view.IapPackage->LabelObject->SetActive(true);
-        view.IapPackage->LabelText->SetText(PercentOff(_trader.IapTraderDiscount()));
+        view.IapPackage->LabelText->SetText(Formatter::PercentOff(_trader.IapTraderDiscount()));
     }
 
     view.AbandonButton->OnButtonClicked().Subscribe([this] { Abandon().Forget(); }).AddTo(_openingDisposer);

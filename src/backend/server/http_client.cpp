@@ -246,7 +246,8 @@ public:
     virtual void StartReading() = 0;
     virtual void Write(std::string text) = 0;
     virtual void Close() = 0;
-    /// Whether the node closed it as WebSockets close, as it does one that holds no listener.
+    /// Whether the node closed it as WebSockets close, as it does one that holds no listener: its close frame came,
+    /// however the connection ended after it.
     virtual bool Dismissed() const = 0;
 };
 
@@ -255,7 +256,14 @@ class ListenConnection final : public IListenConnection {
 public:
     ListenConnection(net::io_context& io, std::optional<ssl::context>& tls, ListenSocket::MessageHandler& onMessage,
                      std::chrono::milliseconds silence)
-        : _socket(Make(io, tls)), _onMessage(onMessage), _silence(silence) {}
+        : _socket(Make(io, tls)), _onMessage(onMessage), _silence(silence) {
+        // The node's close frame is its word, whether the closing handshake then completes or not: a node that ends
+        // the connection just after it, or a network that resets it before the answer arrives, says no less.
+        _socket.control_callback([this](websocket::frame_type kind, beast::string_view) {
+            if (kind == websocket::frame_type::close)
+                _dismissed = true;
+        });
+    }
 
     /// A node that declined the upgrade for now, full, says when to try again: retryAfter, else left as it was.
     beast::error_code Open(net::io_context& io, const std::atomic<bool>& abandoned, const BackendUrl& url,
@@ -283,10 +291,8 @@ public:
 
     void StartReading() override {
         _socket.async_read(_buffer, [this](beast::error_code error, std::size_t) {
-            if (error) {
-                _dismissed = error == websocket::error::closed;
+            if (error)
                 return Close();
-            }
             try {
                 _onMessage(ParseRecord<Wire::SnapshotMessage>(beast::buffers_to_string(_buffer.data()), Wire::Format));
             } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): a message that does not read is dropped

@@ -1,6 +1,8 @@
 #include "backend/server/http_client.h"
 
+#include "backend/protocol/retry_pause.h"
 #include "backend/server/beast_streams.h"
+#include "base/random/random.h"
 #include "base/records/serialization.h"
 #include "base/text/url.h"
 
@@ -373,6 +375,8 @@ struct ListenSocket::Impl {
     /// Whether a message was sent since the last connection began; under Mutex.
     bool Wanted = false;
     std::condition_variable Wake;
+    /// Spreads the pauses between connections; on the socket's thread alone.
+    Random Jitter;
     std::thread Thread;
 };
 
@@ -397,7 +401,7 @@ void ListenSocket::Impl::Loop() {
             Wanted = false;
         }
         // A node that declines the WebSocket for now, full, says when to try again: waited out, rather than asked
-        // again and again within the growing pause by every client that it declined.
+        // again and again within the growing pause by every client that it declined, and spread as every pause is.
         std::chrono::seconds retryAfter{0};
         Connection = Connect(retryAfter);
         bool dismissed = false;
@@ -419,7 +423,8 @@ void ListenSocket::Impl::Loop() {
             Wake.wait(lock, [this] { return Stopping || Wanted; });
             continue;
         }
-        Wake.wait_for(lock, std::max<std::chrono::milliseconds>(pause, retryAfter), [this] { return Stopping.load(); });
+        Wake.wait_for(lock, SpreadPause(std::max<std::chrono::milliseconds>(pause, retryAfter), Jitter),
+                      [this] { return Stopping.load(); });
         pause = std::min(pause * 2, std::chrono::milliseconds(5000));
     }
 }

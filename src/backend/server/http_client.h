@@ -60,9 +60,9 @@ private:
 void ThrowIfRefused(const HttpReply& reply);
 
 /// The one WebSocket that carries a client's listeners. It runs a thread of its own and connects again, with a growing
-/// pause, whenever the connection drops, and when the node has sent nothing, not even an answer to a ping, for a
-/// silence; after every connection it calls OnConnected, where the owner sends its listeners again. Both handlers run
-/// on that thread.
+/// pause (SpreadPause), whenever the connection drops, and when the node has sent nothing, not even an answer to a
+/// ping, for a silence; after every connection it calls OnConnected, where the owner sends its listeners again. Both
+/// handlers run on that thread.
 class ListenSocket {
 public:
     using MessageHandler = std::function<void(const Wire::SnapshotMessage& message)>;

@@ -441,7 +441,8 @@ TEST_F(FullNodeTest, AGameThatFindsTheNodeFullWaitsAsItIsToldAndGetsInOnceAPlaye
     ASSERT_FALSE(joined.empty());
     joined.back()->next_layer().close();
     joined.pop_back();
-    const std::vector<Wire::SnapshotMessage> seen = snapshots.AwaitCount(1);
+    // It asks again 5 to 6 s after it was declined, the Retry-After and up to a fifth of it at random.
+    const std::vector<Wire::SnapshotMessage> seen = snapshots.AwaitCount(1, 8s);
     ASSERT_EQ(seen.size(), 1u) << "not in once a player left";
     EXPECT_EQ(seen[0].Id, 7);
     EXPECT_EQ(connections, 1);

@@ -4,6 +4,7 @@
 #include "backend/server/beast_streams.h"
 #include "backend/server/http_client.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <condition_variable>
@@ -24,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 
 /// How the stand-in answers every WebSocket upgrade.
 enum class Answer {
+    /// 503 with Retry-After: 1, as a full node.
+    Decline,
     /// Takes it, and closes it at once as WebSockets close, with the whole handshake.
     CloseWhole,
     /// Takes it, sends its close frame, and resets the connection once the client has answered it.
@@ -62,6 +65,7 @@ private:
         websocket::stream<tcp::socket> Socket;
         beast::flat_buffer Buffer;
         http::request<http::string_body> Upgrade;
+        http::response<http::string_body> Declined;
         std::array<char, 64> Answer{};
     };
 
@@ -85,6 +89,13 @@ private:
             _upgrades.push_back(Clock::now());
         }
         _changed.notify_all();
+        if (_answer == Answer::Decline) {
+            peer.Declined = {http::status::service_unavailable, 11};
+            peer.Declined.set(http::field::retry_after, "1");
+            peer.Declined.prepare_payload();
+            return http::async_write(peer.Socket.next_layer(), peer.Declined,
+                                     [&peer](beast::error_code, std::size_t) { peer.Socket.next_layer().close(); });
+        }
         peer.Socket.async_accept(peer.Upgrade, [this, &peer](beast::error_code error) {
             if (!error)
                 Dismiss(peer);
@@ -140,6 +151,27 @@ TEST(ListenSocketTest, ANodesCloseFrameIsItsWordHoweverTheConnectionEndsAfterIt)
         // The socket's first pause is a tenth of a second.
         EXPECT_EQ(node.AwaitUpgrades(2, 600ms).size(), 1u) << "it connected again with nothing to send";
     }
+}
+
+// Games that a full node declined together ask again once its Retry-After has passed, each up to a fifth of it later
+// at random, rather than all in the same instant.
+TEST(ListenSocketTest, GamesThatAFullNodeDeclinedTogetherAskAgainSpreadOverAFifthOfItsRetryAfter) {
+    constexpr std::size_t games = 16;
+    ListenStandIn node(Answer::Decline);
+    std::vector<std::unique_ptr<ListenSocket>> declined;
+    declined.reserve(games);
+    for (std::size_t g = 0; g < games; ++g)
+        declined.push_back(std::make_unique<ListenSocket>(node.Url(), [](const Wire::SnapshotMessage&) {}, [] {}));
+    const std::vector<Clock::time_point> upgrades = node.AwaitUpgrades(2 * games, 10s);
+    declined.clear();
+    ASSERT_GE(upgrades.size(), 2 * games);
+    const auto first = upgrades.begin();
+    const auto second = first + games;
+    ASSERT_LT(*std::prev(second) - *first, 500ms) << "the games did not ask together";
+    EXPECT_GE(*second - *first, 1s) << "one asked again before the Retry-After";
+    // Sixteen draws over a fifth of a second all fall within 40 ms of each other once in two billion times.
+    EXPECT_GE(*std::prev(second + games) - *second, 40ms) << "they asked again in the same instant";
+    EXPECT_LE(*std::prev(second + games) - *std::prev(second), 1200ms + 300ms) << "one waited past its spread";
 }
 
 } // namespace

@@ -20,10 +20,11 @@ public:
         _changed.notify_all();
     }
 
-    /// All so far, once there are this many or five seconds have passed.
-    std::vector<Wire::SnapshotMessage> AwaitCount(std::size_t count) {
+    /// All so far, once there are this many or the time has passed.
+    std::vector<Wire::SnapshotMessage> AwaitCount(std::size_t count,
+                                                  std::chrono::milliseconds within = std::chrono::seconds(5)) {
         std::unique_lock lock(_mutex);
-        _changed.wait_for(lock, std::chrono::seconds(5), [&] { return _messages.size() >= count; });
+        _changed.wait_for(lock, within, [&] { return _messages.size() >= count; });
         return _messages;
     }
 

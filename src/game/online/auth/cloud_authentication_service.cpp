@@ -1,5 +1,6 @@
 #include "game/online/auth/cloud_authentication_service.h"
 
+#include "backend/protocol/retry_pause.h"
 #include "base/lifetime/disposable.h"
 #include "base/reactive/combine.h"
 #include "base/tasks/waits.h"
@@ -42,10 +43,10 @@ float RetrySeconds(int outages, IRandom& random) {
     return wait * random.Range(1 - RetryJitter, 1 + RetryJitter);
 }
 
-/// A sign-in that the backend refused for now waits what it asked, and a little longer at random, so that the players
-/// behind one address whom it refused together do not all come back in the same second.
+/// A sign-in that the backend refused for now waits what it asked, and a little longer at random (SpreadPause), so
+/// that the players behind one address whom it refused together do not all come back in the same second.
 float RefusedRetrySeconds(int askedSeconds, IRandom& random) {
-    return static_cast<float>(askedSeconds) * random.Range(1.0f, 1 + RetryJitter);
+    return SpreadPause(static_cast<float>(askedSeconds), random);
 }
 
 bool HasProvider(const CloudUser& user, const std::string& providerId) {

@@ -1,5 +1,6 @@
 #include "game/online/cloud/remote_cloud_sdk_service.h"
 
+#include "backend/protocol/retry_pause.h"
 #include "base/frame/frame_loop.h"
 #include "base/log/log.h"
 #include "base/random/random.h"
@@ -18,7 +19,8 @@ constexpr int NetworkThreads = 4;
 constexpr auto QuitGrace = std::chrono::seconds(1);
 /// Longer than any call frame waits, so that a thread is never kept by a node that went silent.
 constexpr auto RequestTimeout = std::chrono::seconds(20);
-/// The pause between two questions to a node out of reach, in real seconds.
+/// The pause between two questions to a node out of reach, in real seconds. This and every pause below are spread
+/// (SpreadPause), as the games that lost one node, or that one refusal met, lost it or met it in the same instant.
 constexpr float ProbeSeconds = 10;
 /// The pause before a listener or a sign-out that a node could not take for now is sent again, in real seconds: as
 /// long as the node's Retry-After asks of calls.
@@ -26,11 +28,8 @@ constexpr float RetryAfterSeconds = 2;
 /// A listener refused for its bounds (an account's WebSockets or listeners on the node, those of its WebSocket) is
 /// sent again after 2 s, 4 s, 8 s... up to half a minute, as the refusal says no time. What holds the bound goes when
 /// its client ends it, or when the node has heard nothing from it for its silence (a minute), so a listener whose
-/// place has come free is taken at most half a minute (and its jitter) later.
+/// place has come free is taken at most half a minute (and its spread, SpreadPause) later.
 constexpr float LongestListenPauseSeconds = 30;
-/// Each pause is up to a fifth longer at random, so that the devices that one refusal met do not all come back in one
-/// second.
-constexpr float ListenPauseJitter = 0.2f;
 
 /// What the last request of this network thread met: a reply of any kind, or no node at all. A worker runs one
 /// request at a time, so its own copy says how the request that it has just run went.
@@ -91,7 +90,7 @@ float ListenPauseSeconds(CallableStatusCode code, int refusals, IRandom& random)
                             ? std::min(LongestListenPauseSeconds,
                                        RetryAfterSeconds * std::exp2(static_cast<float>(std::min(refusals, 16) - 1)))
                             : RetryAfterSeconds;
-    return pause * random.Range(1.0f, 1 + ListenPauseJitter);
+    return SpreadPause(pause, random);
 }
 
 bool IsUnauthenticated(const std::exception_ptr& error) {
@@ -339,7 +338,7 @@ void RemoteCloudSdkService::Reached(bool isReachable) {
 
 Task<> RemoteCloudSdkService::ProbeWhileUnreachable() {
     while (!_isReachable.Value()) {
-        co_await AwaitSeconds(ProbeSeconds, {}, TimeType::Real);
+        co_await AwaitSeconds(SpreadPause(ProbeSeconds, _shared->Jitter), {}, TimeType::Real);
         try {
             co_await Remote([](HttpClientConnection& c, const std::string&) {
                 return Answer(c, "GET", std::string(Wire::Health), "", "");
@@ -458,7 +457,8 @@ Task<> RemoteCloudSdkService::EndOnTheNode(std::string token) {
             co_return;
         }
         // A node that answers asks for its Retry-After; one out of reach is asked as often as the probe asks.
-        co_await AwaitSeconds(_isReachable.Value() ? RetryAfterSeconds : ProbeSeconds, {}, TimeType::Real);
+        co_await AwaitSeconds(SpreadPause(_isReachable.Value() ? RetryAfterSeconds : ProbeSeconds, _shared->Jitter), {},
+                              TimeType::Real);
     }
 }
 

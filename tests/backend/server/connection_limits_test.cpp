@@ -492,14 +492,16 @@ TEST_F(FullAddressTest, PlayersBehindOneAddressCallBesideTheirWebSocketsAndTheAd
     AnotherTakesTheRoomOfOneThatLeaves(joined, [](int) { return std::string("127.0.4.1"); });
 }
 
-/// A node that expects listeners soon and a ping's answer within seconds.
+/// A node that expects listeners soon and a ping's answer within seconds. Its sweep closes a WebSocket without a
+/// listener one to two seconds after its upgrade; its first ping, at half the silence, comes well after that, so that
+/// no test meets the close of a WebSocket without a listener in the middle of a ping.
 class ListenTimeLimitsTest : public ConnectionLimitsTest {
 protected:
     ListenTimeLimitsTest() {
         Settings.MaxConnections = 100;
         Settings.MaxConnectionsPerAddress = 100;
         Settings.ListenerWaitSeconds = 1;
-        Settings.ListenSilenceSeconds = 2;
+        Settings.ListenSilenceSeconds = 6;
     }
 };
 
@@ -530,7 +532,7 @@ TEST_F(ListenTimeLimitsTest, AWebSocketThatSendsNoListenerOrAnswersNoPingIsClose
     for (const Case& test : {Case{"one that sends nothing", *silent}, Case{"one whose listener ended", *unlistened},
                              Case{"one that answers no ping", *deaf}}) {
         SCOPED_TRACE(test.Name);
-        const std::optional<std::chrono::milliseconds> ended = EndsWithin(test.Socket.next_layer(), 5s);
+        const std::optional<std::chrono::milliseconds> ended = EndsWithin(test.Socket.next_layer(), 10s);
         ASSERT_TRUE(ended) << "still open";
         if (&test.Socket == silent.get())
             EXPECT_GE(std::chrono::steady_clock::now() - upgraded, 900ms) << "given its time";
@@ -554,7 +556,19 @@ TEST_F(ListenTimeLimitsTest, AGameThatHoldsNoListenerConnectsAgainOnlyWhenItHasO
             if (listening)
                 game->Send(listen);
         });
-    std::this_thread::sleep_for(3500ms);
+    // Once the node has closed it, however long its sweep and a loaded machine take, the game waits: its first pause
+    // would be a tenth of a second.
+    HttpClientConnection operators(BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", Server->Port())));
+    const auto webSockets = [&] {
+        const std::string metrics = operators.Send("GET", Wire::NodeMetrics, "", "").Body;
+        const std::string series = "\nbrackwold_websockets ";
+        const std::size_t at = metrics.find(series);
+        return at == std::string::npos ? -1 : std::atoll(metrics.c_str() + at + series.size());
+    };
+    for (int tries = 0; tries < 500 && (connections == 0 || webSockets() != 0); ++tries)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_EQ(webSockets(), 0) << "the node did not close it";
+    std::this_thread::sleep_for(600ms);
     EXPECT_EQ(connections, 1) << "closed for holding no listener, it waits for one";
     listening = true;
     game->Send(listen);

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -544,17 +545,21 @@ TEST_F(ListenTimeLimitsTest, AWebSocketThatSendsNoListenerOrAnswersNoPingIsClose
 TEST_F(ListenTimeLimitsTest, AGameThatHoldsNoListenerConnectsAgainOnlyWhenItHasOne) {
     Snapshots snapshots;
     std::atomic<int> connections = 0;
-    std::atomic<bool> listening = false;
     const Wire::ListenMessage listen{.Id = 4, .Token = Token, .Target = {.Path = "production/x"}};
+    // As the game's clients do, every listener goes out again on each new connection, and once on each: one sent as
+    // the socket connects goes out on the new connection already.
+    std::mutex sending;
+    bool listening = false;
+    long long sentOn = -1;
     std::unique_ptr<ListenSocket> game;
-    // As the game's clients do, every listener goes out again on each new connection.
     game = std::make_unique<ListenSocket>(
         BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", Server->Port())),
         [&](const Wire::SnapshotMessage& message) { snapshots.Add(message); },
         [&] {
             ++connections;
-            if (listening)
-                game->Send(listen);
+            const std::scoped_lock lock(sending);
+            if (listening && sentOn != game->Connection())
+                sentOn = game->Send(listen);
         });
     // Once the node has closed it, however long its sweep and a loaded machine take, the game waits: its first pause
     // would be a tenth of a second.
@@ -570,8 +575,11 @@ TEST_F(ListenTimeLimitsTest, AGameThatHoldsNoListenerConnectsAgainOnlyWhenItHasO
     ASSERT_EQ(webSockets(), 0) << "the node did not close it";
     std::this_thread::sleep_for(600ms);
     EXPECT_EQ(connections, 1) << "closed for holding no listener, it waits for one";
-    listening = true;
-    game->Send(listen);
+    {
+        const std::scoped_lock lock(sending);
+        listening = true;
+        sentOn = game->Send(listen);
+    }
     const std::vector<Wire::SnapshotMessage> seen = snapshots.AwaitCount(1);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].Id, 4);

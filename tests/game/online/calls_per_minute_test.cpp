@@ -94,7 +94,8 @@ TEST_F(CallsPerMinuteTest, ACallPastTheAccountsMinuteIsNoFaultButOneTooLargeIs) 
 }
 
 // A guild's invitation opened while the node refuses the account for the minute, or cannot be reached, leaves the
-// player on the guild's page to try again; so does a provider unlinked in an outage. Neither is the game's fault.
+// player on the guild's page to try again, and opened again once the minute has passed it goes through; so does a
+// provider unlinked in an outage. Neither is the game's fault.
 TEST_F(CallsPerMinuteTest, AnInvitationOrAnUnlinkThatTheServiceRefusesForNowIsNoFault) {
     auto& links = Resolve<IDeepLinkService>();
     Front().SpendsTheMinute = true;
@@ -103,8 +104,13 @@ TEST_F(CallsPerMinuteTest, AnInvitationOrAnUnlinkThatTheServiceRefusesForNowIsNo
     EXPECT_FALSE(Front().SpendsTheMinute);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 
+    // The node's clock passes the account's minute: the service itself answers, that there is no such guild.
     Play("key back \n wait 1");
     MoveClock(TimeSpan::FromMinutes(1));
+    links.ActivateDeepLink("brk://brackwold?joinGuild#nowhere");
+    WaitForTheNode([&] { return ShowsInSight("This guild no longer exists"); }, "the service's answer");
+
+    Play("tap message/mainButton \n until-gone message \n key back \n wait 1");
     Down();
     links.ActivateDeepLink("brk://brackwold?joinGuild#nowhere");
     WaitForTheWarning("[GuildDeepLinkModel] Failed:");

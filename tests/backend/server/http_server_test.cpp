@@ -3,6 +3,7 @@
 #include "backend/server/http_server.h"
 #include "base/records/serialization.h"
 #include "base/text/url.h"
+#include "listen_stand_in.h"
 #include "memory_endpoint.h"
 #include "snapshots.h"
 
@@ -317,51 +318,13 @@ TEST_F(HttpServerTest, AConnectionOpensAThousandListenersAndNoMore) {
     EXPECT_EQ(Endpoint.ListenerCount(), 1024u);
 }
 
-/// Takes a listening socket's connections and shakes hands, and then sends nothing more and reads nothing, not even
-/// a ping: a node whose host went away, or a connection that the network dropped without a word.
-class SilentListenNode {
-public:
-    SilentListenNode() {
-        Accept();
-        _thread = std::thread([this] { _io.run(); });
-    }
-    ~SilentListenNode() {
-        _io.stop();
-        _thread.join();
-    }
-    SilentListenNode(const SilentListenNode&) = delete;
-    SilentListenNode& operator=(const SilentListenNode&) = delete;
-
-    BackendUrl Url() const {
-        return BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", _acceptor.local_endpoint().port()));
-    }
-
-private:
-    using Socket = net_streams::websocket::stream<net_streams::tcp::socket>;
-
-    void Accept() {
-        _acceptor.async_accept([this](net_streams::beast::error_code error, net_streams::tcp::socket socket) {
-            if (error)
-                return;
-            Socket& connection = *_connections.emplace_back(std::make_unique<Socket>(std::move(socket)));
-            connection.async_accept([](net_streams::beast::error_code) {});
-            Accept();
-        });
-    }
-
-    net_streams::net::io_context _io;
-    net_streams::tcp::acceptor _acceptor{_io, {net_streams::net::ip::make_address("127.0.0.1"), 0}};
-    std::vector<std::unique_ptr<Socket>> _connections;
-    std::thread _thread;
-};
-
 // A node that answers keeps its listening connection through many silences; one that has gone quiet is left, and
 // connected to again, so that its listeners are sent afresh once it answers.
 TEST_F(HttpServerTest, AListeningSocketLeavesANodeThatHasFallenSilent) {
     constexpr auto silence = 400ms;
     std::atomic<int> answering = 0;
     const ListenSocket kept(Url, [](const Wire::SnapshotMessage&) {}, [&] { ++answering; }, silence);
-    const SilentListenNode node;
+    const ListenStandIn node(ListenStandIn::Answer::FallSilent);
     std::atomic<int> silent = 0;
     const ListenSocket left(node.Url(), [](const Wire::SnapshotMessage&) {}, [&] { ++silent; }, silence);
     for (int i = 0; i < 500 && silent < 2; ++i)

@@ -192,7 +192,7 @@ HttpReply HttpClientConnection::Send(std::string_view method, std::string_view t
         const bool reused = impl.Plain || impl.Secure;
         if (!reused)
             impl.Connect();
-        http::response_parser<http::string_body> parser;
+        http::response_parser<AppendedBody> parser;
         parser.body_limit(ReplyLimit);
         // The buffer reads no more than it has room for: left small, a cloud save would come in a thousand reads.
         impl.Buffer.reserve(64 * 1024);

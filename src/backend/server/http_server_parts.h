@@ -40,42 +40,6 @@ using ServerSocket = net::basic_stream_socket<tcp, Strand>;
 using ServerPlainStream = beast::basic_stream<tcp, Strand>;
 using ServerTlsStream = beast::ssl_stream<ServerPlainStream>;
 
-/// A request's body, a string that grows by appending what arrives: the stock string body fills each piece with zeros
-/// before it copies it in, for a cloud save a pass over most of a megabyte for nothing.
-struct AppendedBody {
-    using value_type = std::string;
-
-    class reader { // NOLINT(readability-identifier-naming): the HTTP library looks for a body's reader by this name
-    public:
-        template <bool IsRequest, class Fields>
-        reader(http::header<IsRequest, Fields>&, value_type& body) : _body(body) {}
-
-        void init(const boost::optional<std::uint64_t>& length, beast::error_code& error) {
-            error = {};
-            if (length && *length > _body.max_size())
-                error = http::error::buffer_overflow;
-            else if (length)
-                _body.reserve(static_cast<std::size_t>(*length));
-        }
-
-        template <class Buffers>
-        std::size_t put(const Buffers& buffers, beast::error_code& error) {
-            error = {};
-            std::size_t bytes = 0;
-            for (const auto buffer : beast::buffers_range_ref(buffers)) {
-                _body.append(static_cast<const char*>(buffer.data()), buffer.size());
-                bytes += buffer.size();
-            }
-            return bytes;
-        }
-
-        void finish(beast::error_code& error) { error = {}; }
-
-    private:
-        value_type& _body;
-    };
-};
-
 using Request = http::request<AppendedBody>;
 
 inline std::string_view View(beast::string_view text) {

@@ -18,6 +18,19 @@ constexpr std::size_t HeaderLimit = 16 * 1024;
 /// How long a connection that ends is still read, so that what the client sends meanwhile does not cost it the answer.
 constexpr auto LingerTime = std::chrono::seconds(5);
 constexpr std::size_t DrainBytes = 16 * 1024;
+/// The least that a body's string grows by once what has come fills it.
+constexpr std::size_t BodyPiece = 64 * 1024;
+
+/// The room for a body of `length` bytes to hold `needed` of them: the length halved as often as that still holds
+/// them. A body so takes less than twice what it needs, and its last step is to its length, with nothing to spare;
+/// each step about doubles the room, as the string's own growth would, so that what came is copied a few times at
+/// most.
+std::size_t BodyRoom(std::size_t needed, std::size_t length) {
+    std::size_t room = length;
+    while (room > needed && (room + 1) / 2 >= needed)
+        room = (room + 1) / 2;
+    return room;
+}
 
 /// The token of an Authorization header. The scheme's name is matched in any case, as HTTP's are.
 std::string_view BearerToken(std::string_view header) {
@@ -133,26 +146,42 @@ private:
                          });
     }
 
-    /// A body of known length goes straight into the request's string: what came with the head, then the rest in as
-    /// few reads as the socket allows. Through the parser, a cloud save would be read 64 kB at a time, each piece
-    /// copied once more out of the connection's buffer.
+    /// A body of known length goes straight into the request's string: what came with the head, then the rest as it
+    /// comes. Through the parser, a cloud save would be read 64 kB at a time, each piece copied once more out of the
+    /// connection's buffer.
     void ReadBody(std::size_t length) {
         std::string& body = _parser->get().body();
         const std::size_t buffered = std::min(_buffer.size(), length);
-        body.reserve(length);
         body.assign(static_cast<const char*>(_buffer.data().data()), buffered);
+        _bodyCame = buffered;
         _buffer.consume(buffered);
+        ShrinkBuffer();
         if (buffered == length)
             return OnRequest();
-        body.resize(length);
         ExpireAfter(_server.Timeouts.Transfer);
-        net::async_read(_stream, net::buffer(body.data() + buffered, length - buffered),
-                        [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                            // A client that ends halfway through its body has nothing to be answered.
-                            if (error)
-                                return self->Close();
-                            self->OnRequest();
-                        });
+        ReadBodyOn(length);
+    }
+
+    /// Reads into the string's room, which grows once what has come fills it: by a piece at least, and to as much as
+    /// BodyRoom gives, never past the body's length. Each byte of room is cleared once, however little each read
+    /// brings.
+    void ReadBodyOn(std::size_t length) {
+        std::string& body = _parser->get().body();
+        if (_bodyCame == body.size()) {
+            const std::size_t room = BodyRoom(std::min(length, _bodyCame + BodyPiece), length);
+            body.reserve(room);
+            body.resize(room);
+        }
+        _stream.async_read_some(net::buffer(body.data() + _bodyCame, body.size() - _bodyCame),
+                                [self = this->shared_from_this(), length](beast::error_code error, std::size_t read) {
+                                    // A client that ends halfway through its body has nothing to be answered.
+                                    if (error)
+                                        return self->Close();
+                                    self->_bodyCame += read;
+                                    if (self->_bodyCame == length)
+                                        return self->OnRequest();
+                                    self->ReadBodyOn(length);
+                                });
     }
 
     /// The node, or the client's address, holds as many WebSockets as it may: the client is told so and when to try
@@ -177,9 +206,7 @@ private:
     }
 
     void OnRequest() {
-        // Most connections are idle most of the time; they keep no large buffer meanwhile.
-        if (_buffer.capacity() > HeaderLimit && _buffer.size() < HeaderLimit)
-            _buffer.shrink_to_fit();
+        ShrinkBuffer();
         // The service's time is not the client's.
         ExpireNever();
         Request& request = _parser->get();
@@ -194,6 +221,13 @@ private:
             return;
         }
         Reply(Handle(), request.keep_alive());
+    }
+
+    /// Most connections are idle most of the time, and a body's reads go into its own string: neither keeps a large
+    /// buffer meanwhile.
+    void ShrinkBuffer() {
+        if (_buffer.capacity() > HeaderLimit && _buffer.size() < HeaderLimit)
+            _buffer.shrink_to_fit();
     }
 
     HttpAnswer Handle() {
@@ -243,6 +277,9 @@ private:
     }
 
     void Close() {
+        // What came of a body that is not to be answered goes now, not after the linger.
+        if (_parser)
+            std::string().swap(_parser->get().body());
         // Done with its client, it is the first that may go to make room for another.
         _server.MarkIdle(this->shared_from_this());
         if constexpr (IsTls<Stream>) {
@@ -278,6 +315,8 @@ private:
     std::string _answer;
     /// Whether the request under way was told to go on.
     bool _continued = false;
+    /// What has come of the body that ReadBody reads, at the front of its string.
+    std::size_t _bodyCame = 0;
 
     static constexpr std::string_view ContinueLine = "HTTP/1.1 100 Continue\r\n\r\n";
 };

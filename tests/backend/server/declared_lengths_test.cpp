@@ -1,14 +1,23 @@
+#include "backend/protocol/backend_functions.h"
 #include "backend/server/beast_streams.h"
-#include "backend/server/http_client.h"
+#include "backend/server/wire.h"
+#include "base/files/temporary_folder.h"
+#include "base/text/url.h"
+#include "tests/backend/server/node_process.h"
+#include "tests/backend/server/test_node.h"
+#include "tests/backend/support/test_stores.h"
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/socket.h>
 
 namespace brackwold {
 namespace {
@@ -17,6 +26,120 @@ using namespace std::chrono_literals;
 using namespace net_streams;
 
 constexpr std::size_t Mebibyte = 1 << 20;
+
+std::string SavePath(const std::string& userId) {
+    return fmt::format("production/cloudSave/{}/Savegame", userId);
+}
+
+std::string SaveTarget(const std::string& userId) {
+    return fmt::format("{}?verb=Set&path={}", Wire::Database, EscapeUrl(SavePath(userId)));
+}
+
+/// A cloud save of exactly `bytes` bytes.
+std::string SaveOf(std::size_t bytes) {
+    const std::string frame = R"({"Metadata":{"SavegameId":"s1","SavegameVersion":84,"ForceLoad":false},)"
+                              R"("SavegameJsonString":""})";
+    return fmt::format(R"({{"Metadata":{{"SavegameId":"s1","SavegameVersion":84,"ForceLoad":false}},)"
+                       R"("SavegameJsonString":"{}"}})",
+                       std::string(bytes - frame.size(), 's'));
+}
+
+std::string HeadOf(const std::string& target, const std::string& token, std::size_t length) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: x\r\n{}Content-Length: {}\r\n\r\n", target,
+                       token.empty() ? "" : fmt::format("Authorization: Bearer {}\r\n", token), length);
+}
+
+/// A connection that has sent a request's head, and perhaps the first of its body.
+struct SentHead {
+    SentHead(net::io_context& io, int port, const std::string& head) : Socket(io) {
+        Socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+        net::write(Socket, net::buffer(head));
+        // Reads give up after a while, so that an answer that never comes fails the test rather than hanging it.
+        const timeval wait{.tv_sec = 3, .tv_usec = 0};
+        setsockopt(Socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    }
+
+    /// The node's answer, or none when it sends none in time.
+    std::optional<http::response<http::string_body>> Answer() {
+        http::response<http::string_body> answer;
+        beast::error_code error;
+        http::read(Socket, Buffer, answer, error);
+        if (error)
+            return std::nullopt;
+        return answer;
+    }
+
+    tcp::socket Socket;
+    beast::flat_buffer Buffer;
+};
+
+class RequestBodiesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::optional<std::string> cluster = PostgresServer();
+        if (!cluster)
+            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+        _database.emplace(*cluster);
+    }
+
+    std::string Database() const { return _database->Connection(); }
+
+private:
+    std::optional<TestDatabase> _database;
+};
+
+std::int64_t ResidentKilobytes(pid_t pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmRSS:"))
+            return std::stoll(line.substr(6));
+    return -1;
+}
+
+// A body costs the node what has come of it, not what its head declares: 200 accounts that each begin a save of a
+// mebibyte and send a sixteenth of it take a few tens of megabytes of the node's memory, where the whole of what they
+// declared would be 200.
+TEST_F(RequestBodiesTest, ABodyTakesTheMemoryOfWhatHasCome) {
+    const TemporaryFolder folder;
+    const std::string settingsPath = (folder.Path() / "server.json").string();
+    WriteSettings(settingsPath, Database());
+    NodeProcess node(settingsPath);
+    constexpr int Players = 200;
+    std::vector<SignInAnswer> players;
+    {
+        HttpClientConnection client(node.Url);
+        for (int i = 0; i < Players; ++i) {
+            const HttpReply reply = client.Send(
+                "POST", Wire::SignIn, "",
+                Serialize(SignInRequest{"device", fmt::format("{:03}{}", i, std::string(40, 'm'))}, Wire::Format));
+            ASSERT_EQ(reply.Status, 200) << reply.Body;
+            players.push_back(ParseRecord<SignInAnswer>(reply.Body, Wire::Format));
+        }
+    }
+    const std::int64_t before = ResidentKilobytes(node.Pid());
+
+    net::io_context io;
+    const std::string save = SaveOf(Mebibyte);
+    std::vector<std::unique_ptr<SentHead>> heads;
+    heads.reserve(players.size());
+    for (const SignInAnswer& player : players)
+        heads.push_back(std::make_unique<SentHead>(io, std::stoi(node.Url.Port),
+                                                   HeadOf(SaveTarget(player.UserId), player.Token, Mebibyte) +
+                                                       save.substr(0, Mebibyte / 16)));
+    // Until the node has read what they sent.
+    std::this_thread::sleep_for(1s);
+    const std::int64_t waiting = ResidentKilobytes(node.Pid());
+    EXPECT_LT(waiting - before, 64 * 1024) << "kB, from " << before << " kB";
+
+    // Those that send the rest are answered.
+    for (int i = 0; i < 4; ++i) {
+        net::write(heads[i]->Socket, net::buffer(save.substr(Mebibyte / 16)));
+        const auto answer = heads[i]->Answer();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->result_int(), 200) << answer->body();
+    }
+}
 
 /// The bytes that this process's allocations hold, those mapped on their own among them.
 std::size_t Allocated() {

@@ -67,6 +67,8 @@ public:
         _pid = 0;
     }
 
+    pid_t Pid() const { return _pid; }
+
     BackendUrl Url;
 
 private:

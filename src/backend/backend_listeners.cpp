@@ -122,8 +122,8 @@ ListenId BackendServer::Listen(const ListenTarget& target, std::string_view toke
     });
 }
 
-std::optional<std::string> BackendServer::ListenerAccount(std::string_view token) {
-    return Guarded("A listener's account", [&] { return Caller(token); });
+std::optional<std::string> BackendServer::CallerAccount(std::string_view token) {
+    return Guarded("A caller's account", [&] { return Caller(token); });
 }
 
 void BackendServer::Unlisten(ListenId id) {

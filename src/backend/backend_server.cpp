@@ -140,7 +140,7 @@ std::string BackendServer::ServeCall(std::string_view function, std::string_view
     Require((envelope.Version == 1 || envelope.Version == 2 || envelope.Version == 4) &&
             AccessRules::IsEnvironment(envelope.Environment) &&
             (envelope.Platform == "android" || envelope.Platform == "ios" || envelope.Platform == "editor"));
-    const bool isPublic = function == BackendFunctions::RetrieveServerSettings;
+    const bool isPublic = !BackendFunctions::NeedsSignIn(function);
     const std::string userId = isPublic ? std::string() : RequireCaller(token);
     if (!isPublic)
         Require(envelope.Content && JsonScan::IsValid(*envelope.Content));

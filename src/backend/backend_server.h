@@ -84,7 +84,7 @@ public:
 
     ListenId Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) override;
     void Unlisten(ListenId id) override;
-    std::optional<std::string> ListenerAccount(std::string_view token) override;
+    std::optional<std::string> CallerAccount(std::string_view token) override;
 
     std::optional<std::string> Bundle(std::string_view uri) override;
 

@@ -110,9 +110,11 @@ public:
     /// the service's own thread in the shared server; the embedded service delivers on the game's frame.
     virtual ListenId Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) = 0;
     virtual void Unlisten(ListenId id) = 0;
-    /// The account that a listener with this token would follow paths for, so that a transport can bound what one
-    /// account holds; none without a sign-in.
-    virtual std::optional<std::string> ListenerAccount(std::string_view token) = 0;
+    /// The account that a call or a listener with this token acts for, as the service itself finds it, so that a
+    /// transport can refuse a request that needs a sign-in from its head and bound what one account holds; none
+    /// without a sign-in. A token's account is kept for the call that follows, which then asks the store nothing for
+    /// it.
+    virtual std::optional<std::string> CallerAccount(std::string_view token) = 0;
 
     /// A bundle of the service's store, named by an entry's uri. None for anything else.
     virtual std::optional<std::string> Bundle(std::string_view uri) = 0;

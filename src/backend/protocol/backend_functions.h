@@ -1,6 +1,9 @@
 #pragma once
 
 // Apart from the records, so that adding a function recompiles only what calls functions by name.
+
+#include <string_view>
+
 namespace brackwold {
 
 /// The names of the backend's functions, which client and server must spell alike.
@@ -79,6 +82,17 @@ inline constexpr const char* All[] = {
     SubmitCrashReportFunc,
     DeveloperRecordsFunc,
 };
+
+/// Whether calls of the function act for a signed-in account: every one that a client may call but the server's
+/// settings, which a game asks for before it signs in.
+inline bool NeedsSignIn(std::string_view function) {
+    if (function == RetrieveServerSettings)
+        return false;
+    for (const char* name : All)
+        if (function == name)
+            return true;
+    return false;
+}
 } // namespace BackendFunctions
 
 } // namespace brackwold

@@ -5,6 +5,7 @@
 
 #include "backend/i_backend_endpoint.h"
 #include "backend/server/beast_streams.h"
+#include "backend/server/body_budget.h"
 #include "backend/server/http_server.h"
 #include "backend/server/listener_holds.h"
 #include "backend/server/server_metrics.h"
@@ -185,6 +186,9 @@ struct HttpServer::Impl {
     bool MakeRoom(bool forAConnection);
     /// What each account holds of the WebSockets' listeners.
     ListenerHolds Holds{Settings.MaxWebSocketsPerAccount, Settings.MaxListenersPerAccount};
+    /// What the bodies of the requests under way hold, the node's and each account's.
+    BodyBudget Bodies{static_cast<std::size_t>(Settings.MaxBodyMegabytes) << 20, AccountBodyBytes(Settings),
+                      Metrics.BodyBytes};
     net_streams::net::io_context Io;
     std::optional<net_streams::ssl::context> Tls;
     net_streams::tcp::acceptor Acceptor{Io};

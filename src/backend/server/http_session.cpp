@@ -122,6 +122,9 @@ private:
         const std::size_t limit = _server.Routes.BodyLimit(View(request.target()));
         if (_parser->content_length() && *_parser->content_length() > limit)
             return Reply(ServerRoutes::TooLarge(), false);
+        if (!_continued && (_parser->chunked() || _parser->content_length().value_or(0) > 0))
+            if (std::optional<HttpAnswer> refusal = TakeBodyRoom(_parser->content_length().value_or(limit)))
+                return Reply(std::move(*refusal), false);
         // A client that waits to hear that its body is welcome is told so, once its head has passed the checks.
         if (beast::iequals(request[http::field::expect], "100-continue") && !_continued) {
             _continued = true;
@@ -144,6 +147,24 @@ private:
                                  return self->Refuse(e);
                              self->OnRequest();
                          });
+    }
+
+    /// Before a byte of its body is read: a request whose call acts for an account is refused without one, and the
+    /// body takes its room among those under way, the node's and its account's; else the refusal to answer.
+    std::optional<HttpAnswer> TakeBodyRoom(std::size_t declared) {
+        const Request& request = _parser->get();
+        ServerRoutes::HeadCheck head = _server.Routes.CheckHead(View(request.method_string()), View(request.target()),
+                                                                BearerToken(View(request[http::field::authorization])));
+        if (head.Refusal)
+            return std::move(head.Refusal);
+        const BodyBudget::NoRoom refusal = _server.Bodies.Take(head.Account, declared, _bodyRoom);
+        if (refusal == BodyBudget::NoRoom::None)
+            return std::nullopt;
+        const bool full = refusal == BodyBudget::NoRoom::Node;
+        ++(full ? _server.Metrics.BodiesRefusedFull : _server.Metrics.BodiesRefusedForAccount);
+        HttpAnswer answer = ServerRoutes::NoRoomForBody(full);
+        _server.Routes.CountUnread(View(request.target()), answer);
+        return answer;
     }
 
     /// A body of known length goes straight into the request's string: what came with the head, then the rest as it
@@ -239,6 +260,8 @@ private:
 
     /// The head is written by hand, as it has only three fields, and leaves with the body in one write.
     void Reply(HttpAnswer answer, bool keepAlive) {
+        // The request's body is gone: the call took it, or it never came.
+        _bodyRoom.Give();
         const auto status = static_cast<unsigned>(answer.Status);
         _head.clear();
         fmt::format_to(std::back_inserter(_head), "HTTP/1.1 {} {}\r\nContent-Type: {}\r\n{}Content-Length: {}\r\n",
@@ -277,9 +300,10 @@ private:
     }
 
     void Close() {
-        // What came of a body that is not to be answered goes now, not after the linger.
+        // What came of a body that is not to be answered goes with its room, not after the linger.
         if (_parser)
             std::string().swap(_parser->get().body());
+        _bodyRoom.Give();
         // Done with its client, it is the first that may go to make room for another.
         _server.MarkIdle(this->shared_from_this());
         if constexpr (IsTls<Stream>) {
@@ -315,6 +339,8 @@ private:
     std::string _answer;
     /// Whether the request under way was told to go on.
     bool _continued = false;
+    /// The room that the body of the request under way takes among those of the node and of its account.
+    BodyBudget::Hold _bodyRoom;
     /// What has come of the body that ReadBody reads, at the front of its string.
     std::size_t _bodyCame = 0;
 

@@ -170,7 +170,7 @@ private:
         }
         std::optional<std::string> account;
         try {
-            account = _server.Endpoint.ListenerAccount(message.Token);
+            account = _server.Endpoint.CallerAccount(message.Token);
             if (!TakePlace(account))
                 return refuse(CallableStatusCode::ResourceExhausted);
             const std::weak_ptr<ListenSession> weak = this->shared_from_this();

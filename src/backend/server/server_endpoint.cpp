@@ -69,9 +69,7 @@ public:
         return Waking([&] { return _server.Listen(target, token, std::move(sink)); });
     }
     void Unlisten(ListenId id) override { _server.Unlisten(id); }
-    std::optional<std::string> ListenerAccount(std::string_view token) override {
-        return _server.ListenerAccount(token);
-    }
+    std::optional<std::string> CallerAccount(std::string_view token) override { return _server.CallerAccount(token); }
     std::optional<std::string> Bundle(std::string_view uri) override { return _server.Bundle(uri); }
 
 private:

@@ -119,6 +119,15 @@ void ServerMetrics::WriteConnections(Writer& out) const {
     out.Line("brackwold_listeners_refused_total{{reason=\"account_sockets\"}} {}", ListenersRefusedForSockets.load());
     out.Line("brackwold_listeners_refused_total{{reason=\"account_listeners\"}} {}",
              ListenersRefusedForListeners.load());
+    out.Head("brackwold_body_bytes", "gauge",
+             "What the bodies of the requests under way take of the node's budget: each its declared length, from its "
+             "head to its answer.");
+    out.Line("brackwold_body_bytes {}", BodyBytes.load());
+    out.Head("brackwold_bodies_refused_total", "counter",
+             "Requests refused for now from their head, as the bodies under way held the node's budget (503) or their "
+             "account's share (429).");
+    out.Line("brackwold_bodies_refused_total{{reason=\"full\"}} {}", BodiesRefusedFull.load());
+    out.Line("brackwold_bodies_refused_total{{reason=\"account\"}} {}", BodiesRefusedForAccount.load());
 }
 
 std::string ServerMetrics::Text(const NodeProbes& probes) const {

@@ -53,6 +53,11 @@ public:
     std::atomic<std::int64_t> ListenersRefusedForConnection = 0;
     std::atomic<std::int64_t> ListenersRefusedForSockets = 0;
     std::atomic<std::int64_t> ListenersRefusedForListeners = 0;
+    /// What the bodies of the requests under way hold of the node's MaxBodyMegabytes (BodyBudget keeps it), and the
+    /// bodies refused for now as the node's held it all or their account its share.
+    std::atomic<std::int64_t> BodyBytes = 0;
+    std::atomic<std::int64_t> BodiesRefusedFull = 0;
+    std::atomic<std::int64_t> BodiesRefusedForAccount = 0;
 
     /// All of it, with what the node's probes say.
     std::string Text(const NodeProbes& probes) const;

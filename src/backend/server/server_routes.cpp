@@ -1,6 +1,7 @@
 #include "backend/server/server_routes.h"
 
 #include "backend/i_backend_endpoint.h"
+#include "backend/protocol/backend_functions.h"
 #include "backend/server/server_log.h"
 #include "backend/server/wire.h"
 #include "backend/store/i_backend_store.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace brackwold {
 namespace {
@@ -23,6 +25,30 @@ bool IsCloudSavePath(std::string_view path) {
 /// counted. The address is the one that the connections' caps count by (AddressGroup).
 bool IsLoopback(std::string_view address) {
     return address.starts_with("127.") || address == "::/64";
+}
+
+/// A request's target as its path and its query, which is empty without a "?".
+std::pair<std::string_view, std::string_view> SplitTarget(std::string_view target) {
+    const std::size_t question = target.find('?');
+    return {target.substr(0, question), question == std::string_view::npos ? "" : target.substr(question + 1)};
+}
+
+/// Whether the call of a POST acts for an account, which it finds from the token: every write to the realtime database
+/// is its owner's or an operator's (BackendServer::Database).
+bool ActsForAnAccount(std::string_view path, std::string_view query) {
+    if (path.starts_with(Wire::CallPrefix))
+        return BackendFunctions::NeedsSignIn(path.substr(Wire::CallPrefix.size()));
+    if (path == Wire::Database) {
+        const std::optional<std::string> verb = QueryParameter(query, "verb");
+        return verb == "Set" || verb == "Push" || verb == "Remove";
+    }
+    return path == Wire::Document || path == Wire::Link || path == Wire::Unlink;
+}
+
+HttpAnswer NoRoom(CallableStatusCode code, int retryAfterSeconds) {
+    return {.Status = Wire::HttpStatusOf(code, retryAfterSeconds),
+            .Body = Serialize(Wire::WireError{.Status = code}, Wire::Format),
+            .RetryAfterSeconds = retryAfterSeconds};
 }
 
 template <typename T>
@@ -68,10 +94,13 @@ HttpAnswer ServerRoutes::TooLarge() {
 }
 
 HttpAnswer ServerRoutes::NoRoomForWebSocket(bool full) {
-    const CallableStatusCode code = full ? CallableStatusCode::Unavailable : CallableStatusCode::ResourceExhausted;
-    return {.Status = Wire::HttpStatusOf(code, FullRetryAfterSeconds),
-            .Body = Serialize(Wire::WireError{.Status = code}, Wire::Format),
-            .RetryAfterSeconds = FullRetryAfterSeconds};
+    return NoRoom(full ? CallableStatusCode::Unavailable : CallableStatusCode::ResourceExhausted,
+                  FullRetryAfterSeconds);
+}
+
+HttpAnswer ServerRoutes::NoRoomForBody(bool full) {
+    return NoRoom(full ? CallableStatusCode::Unavailable : CallableStatusCode::ResourceExhausted,
+                  BodyRetryAfterSeconds);
 }
 
 std::optional<std::string> QueryParameter(std::string_view query, std::string_view name) {
@@ -122,16 +151,44 @@ std::string MetricName(std::string_view path, std::string_view query, int status
 
 HttpAnswer ServerRoutes::Handle(std::string_view method, std::string_view target, std::string_view token,
                                 std::string body, std::string_view address) const {
-    const std::size_t question = target.find('?');
-    const std::string_view path = target.substr(0, question);
-    const std::string_view query = question == std::string_view::npos ? "" : target.substr(question + 1);
+    const auto [path, query] = SplitTarget(target);
     const auto start = std::chrono::steady_clock::now();
     HttpAnswer answer =
         body.size() > BodyLimit(target) ? TooLarge() : Answer(method, path, query, token, std::move(body), address);
-    if (_metrics)
-        _metrics->CountCall(MetricName(path, query, answer.Status), answer.Status,
-                            std::chrono::steady_clock::now() - start);
+    Count(target, answer, start);
     return answer;
+}
+
+ServerRoutes::HeadCheck ServerRoutes::CheckHead(std::string_view method, std::string_view target,
+                                                std::string_view token) const {
+    const auto [path, query] = SplitTarget(target);
+    if (method != "POST" || !ActsForAnAccount(path, query))
+        return {};
+    const auto start = std::chrono::steady_clock::now();
+    HeadCheck check;
+    try {
+        check.Account = _endpoint.CallerAccount(token);
+        if (check.Account)
+            return check;
+        check.Refusal = RefusalAnswer(CallableStatusCode::Unauthenticated);
+    } catch (const FunctionsError& error) {
+        check.Refusal = RefusalAnswer(error.Code, 0, error.RetryAfterSeconds);
+    }
+    Count(target, *check.Refusal, start);
+    return check;
+}
+
+void ServerRoutes::CountUnread(std::string_view target, const HttpAnswer& answer) const {
+    Count(target, answer, std::chrono::steady_clock::now());
+}
+
+void ServerRoutes::Count(std::string_view target, const HttpAnswer& answer,
+                         std::chrono::steady_clock::time_point start) const {
+    if (!_metrics)
+        return;
+    const auto [path, query] = SplitTarget(target);
+    _metrics->CountCall(MetricName(path, query, answer.Status), answer.Status,
+                        std::chrono::steady_clock::now() - start);
 }
 
 HttpAnswer ServerRoutes::Answer(std::string_view method, std::string_view path, std::string_view query,

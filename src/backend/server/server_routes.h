@@ -5,6 +5,7 @@
 #include "backend/server/server_settings.h"
 #include "base/collections/ordered_dictionary.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -30,6 +31,9 @@ inline constexpr int OutageRetryAfterSeconds = 2;
 /// node's WebSockets go as players leave, some each second, and a game's client tries again within five seconds of
 /// any other failed connection.
 inline constexpr int FullRetryAfterSeconds = 5;
+/// What a body that finds no room among those under way is told to wait: a save is read and written in well under a
+/// second, so the room comes free soon.
+inline constexpr int BodyRetryAfterSeconds = 2;
 
 /// Turns one HTTP request into a call of the service and its answer into a reply. It knows nothing of sockets, so that
 /// every refusal can be tested without one.
@@ -55,11 +59,30 @@ public:
     HttpAnswer Handle(std::string_view method, std::string_view target, std::string_view token, std::string body,
                       std::string_view address = "") const;
 
+    /// What a request's head decides before its body is read.
+    struct HeadCheck {
+        /// The answer, when the request's call acts for an account and its token names none, or the service cannot
+        /// tell for now.
+        std::optional<HttpAnswer> Refusal;
+        /// The token's account, for a request whose call acts for one.
+        std::optional<std::string> Account;
+    };
+    /// For a request whose call acts for an account (a function's, but the server's settings; a write to the realtime
+    /// database; a document; a link and an unlink), the token's account as the service finds it for the call itself.
+    /// A refusal is counted as the request's answer would be. Never throws.
+    HeadCheck CheckHead(std::string_view method, std::string_view target, std::string_view token) const;
+
+    /// Counts the answer to a request whose body was not read, as Handle counts those that it gives.
+    void CountUnread(std::string_view target, const HttpAnswer& answer) const;
+
     /// The answer to a body over BodyLimit.
     static HttpAnswer TooLarge();
     /// The answer to an upgrade that finds the node holding as many WebSockets as it may, Unavailable for now, or its
     /// address holding its share, ResourceExhausted for now.
     static HttpAnswer NoRoomForWebSocket(bool full);
+    /// The answer to a body that finds the node's bodies holding its MaxBodyMegabytes, Unavailable for now, or its
+    /// account's their share, ResourceExhausted for now.
+    static HttpAnswer NoRoomForBody(bool full);
 
 private:
     HttpAnswer Answer(std::string_view method, std::string_view path, std::string_view query, std::string_view token,
@@ -74,6 +97,7 @@ private:
                     std::string_view address) const;
     HttpAnswer Database(std::string_view query, std::string_view token, std::string body) const;
     HttpAnswer Probe(std::string_view path) const;
+    void Count(std::string_view target, const HttpAnswer& answer, std::chrono::steady_clock::time_point start) const;
 
     IBackendEndpoint& _endpoint;
     const ServerSettings& _settings;

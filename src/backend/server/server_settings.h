@@ -39,6 +39,10 @@ struct ServerSettings {
     /// player a device or two. Listeners that carry no sign-in count only under the connection's own bound.
     int MaxWebSocketsPerAccount = 8;
     int MaxListenersPerAccount = 128;
+    /// What the bodies of the requests under way may take of the node's memory together, in megabytes: each takes its
+    /// declared length before it is read, and one beyond is answered Unavailable for now (BodyBudget). A cloud save of
+    /// the game's is some 70 KB, and even of a full megabyte 256 are under way at once.
+    int MaxBodyMegabytes = 256;
     /// The most connections that the node's store holds to the database, shared by the threads that serve calls, the
     /// bulk threads and the node's own work (StoreConnections); its change channel takes ChannelConnections more.
     /// The nodes of one database together must stay below its max_connections: a node that meets a full database
@@ -50,7 +54,7 @@ struct ServerSettings {
     /// it back: for a test's node that goes down and comes back where it was. Not in the file.
     bool SharesPort = false;
     RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, MaxConnectionsPerAddress,
-           ListenerWaitSeconds, ListenSilenceSeconds, MaxWebSocketsPerAccount, MaxListenersPerAccount,
+           ListenerWaitSeconds, ListenSilenceSeconds, MaxWebSocketsPerAccount, MaxListenersPerAccount, MaxBodyMegabytes,
            DatabaseConnections, Config);
 };
 
@@ -80,6 +84,11 @@ int ServingThreads(const ServerSettings& settings);
 /// threads that serve every call, saves of 700 KB took all of them at once, and every other call waited its turn behind
 /// them by tens of milliseconds. The game's ordinary saves stay with the other calls, which answer them sooner.
 std::size_t BulkBodyBytes(const ServerSettings& settings);
+
+/// What one account's bodies under way may take, in bytes: a player has a device or two, each sending a save of
+/// the largest that the node takes at most with its calls beside, so three of those bodies; far below a player's
+/// reach, and a small part of MaxBodyMegabytes.
+std::size_t AccountBodyBytes(const ServerSettings& settings);
 
 /// The threads that serve bulk requests: half as many as the cores that the node may run on, and no more than half its
 /// serving threads, but two at least, so that one that waits for the database leaves another packing. They run at the

@@ -73,6 +73,23 @@ struct SentHead {
     beast::flat_buffer Buffer;
 };
 
+std::int64_t Series(Node& node, const std::string& name) {
+    const std::string metrics = node.Send("GET", std::string(Wire::NodeMetrics), "").Body;
+    const std::size_t at = metrics.find("\n" + name + " ");
+    return at == std::string::npos ? -1 : std::stoll(metrics.substr(at + name.size() + 2));
+}
+
+/// Waits for the node's gauge of body bytes to read the value, and gives what it read last.
+std::int64_t AwaitBodyBytes(Node& node, std::int64_t expected) {
+    std::int64_t held = -1;
+    for (int i = 0; i < 300 && held != expected; ++i) {
+        if (i > 0)
+            std::this_thread::sleep_for(10ms);
+        held = Series(node, "brackwold_body_bytes");
+    }
+    return held;
+}
+
 class RequestBodiesTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -87,6 +104,108 @@ protected:
 private:
     std::optional<TestDatabase> _database;
 };
+
+// A request whose call acts for an account, without a token or with one that names none, is answered from its head:
+// its body is never read, and holds nothing of the node meanwhile. One whose call needs no sign-in waits for its body.
+TEST_F(RequestBodiesTest, ARequestThatNeedsASignInIsRefusedFromItsHead) {
+    Node node(Database(), {});
+    const SignInAnswer player = node.SignIn(std::string(42, 'p'));
+    const std::string call = fmt::format("{}{}", Wire::CallPrefix, BackendFunctions::UpdateNameFunc);
+    const std::string backups = fmt::format("{}?verb=Push&path={}", Wire::Database,
+                                            EscapeUrl("production/cloudSave/" + player.UserId + "/Backups"));
+    struct Case {
+        const char* Name;
+        std::string Target;
+        std::string Token;
+        std::size_t Length;
+    };
+    const std::vector<Case> cases = {
+        {"a save without a token", SaveTarget(player.UserId), "", Mebibyte},
+        {"a save with a token of nobody", SaveTarget(player.UserId), "t-forged", Mebibyte},
+        {"a backup without a token", backups, "", Mebibyte},
+        {"a function's call", call, "", 60000},
+        {"a document", fmt::format("{}?path=x", Wire::Document), "t-forged", 60000},
+        {"a link", std::string(Wire::Link), "", 60000},
+    };
+    net::io_context io;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        SentHead head(io, node.Server->Port(), HeadOf(test.Target, test.Token, test.Length));
+        const auto answer = head.Answer();
+        ASSERT_TRUE(answer) << "no answer to the head alone";
+        EXPECT_EQ(answer->result_int(), 401);
+        EXPECT_EQ(ParseRecord<Wire::WireError>(answer->body(), Wire::Format).Status,
+                  CallableStatusCode::Unauthenticated);
+        EXPECT_FALSE(answer->keep_alive());
+        EXPECT_EQ(Series(node, "brackwold_body_bytes"), 0);
+    }
+
+    // A sign-in needs none: its body is waited for, then answered.
+    const std::string signIn = Serialize(SignInRequest{"device", std::string(42, 'q')}, Wire::Format);
+    SentHead head(io, node.Server->Port(), HeadOf(std::string(Wire::SignIn), "", signIn.size()));
+    EXPECT_EQ(AwaitBodyBytes(node, static_cast<std::int64_t>(signIn.size())), signIn.size());
+    net::write(head.Socket, net::buffer(signIn));
+    const auto answer = head.Answer();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->result_int(), 200) << answer->body();
+    EXPECT_EQ(AwaitBodyBytes(node, 0), 0);
+    EXPECT_GE(Series(node, R"(brackwold_calls_total{function="database-Set",status="401"})"), 2);
+}
+
+// The bodies under way take their declared length from the node's budget and from their account's share, which holds
+// a device or two's saves: one beyond either is refused for now from its head, and once they end their room is free.
+TEST_F(RequestBodiesTest, BodiesUnderWayHoldTheNodesBudgetAndAnAccountsShare) {
+    ServerSettings settings = Node::SettingsOf(Database(), {});
+    settings.MaxBodyMegabytes = 4;
+    Node node(settings);
+    std::vector<SignInAnswer> players;
+    players.reserve(3);
+    for (int i = 0; i < 3; ++i)
+        players.push_back(node.SignIn(fmt::format("{:02}{}", i, std::string(40, 'p'))));
+    net::io_context io;
+    const auto sendHead = [&](const SignInAnswer& player) {
+        return std::make_unique<SentHead>(io, node.Server->Port(),
+                                          HeadOf(SaveTarget(player.UserId), player.Token, Mebibyte));
+    };
+
+    // Three saves of the largest size from one account fit its share; a fourth does not, until one has ended.
+    std::vector<std::unique_ptr<SentHead>> held;
+    held.reserve(3);
+    for (int i = 0; i < 3; ++i)
+        held.push_back(sendHead(players[0]));
+    EXPECT_EQ(AwaitBodyBytes(node, 3 * Mebibyte), 3 * Mebibyte);
+    const auto beyondShare = sendHead(players[0])->Answer();
+    ASSERT_TRUE(beyondShare);
+    EXPECT_EQ(beyondShare->result_int(), 429);
+    EXPECT_EQ((*beyondShare)[http::field::retry_after], "2");
+    EXPECT_EQ(ParseRecord<Wire::WireError>(beyondShare->body(), Wire::Format).Status,
+              CallableStatusCode::ResourceExhausted);
+
+    // Another account's takes the node's last mebibyte, and a third's finds none.
+    const auto second = sendHead(players[1]);
+    EXPECT_EQ(AwaitBodyBytes(node, 4 * Mebibyte), 4 * Mebibyte);
+    const auto beyondBudget = sendHead(players[2])->Answer();
+    ASSERT_TRUE(beyondBudget);
+    EXPECT_EQ(beyondBudget->result_int(), 503);
+    EXPECT_EQ((*beyondBudget)[http::field::retry_after], "2");
+    EXPECT_EQ(Series(node, R"(brackwold_bodies_refused_total{reason="account"})"), 1);
+    EXPECT_EQ(Series(node, R"(brackwold_bodies_refused_total{reason="full"})"), 1);
+
+    // The first account's clients leave halfway; the second's sends its save whole, and the third's goes through.
+    held.clear();
+    EXPECT_EQ(AwaitBodyBytes(node, Mebibyte), Mebibyte);
+    const std::string save = SaveOf(Mebibyte);
+    net::write(second->Socket, net::buffer(save));
+    const auto saved = second->Answer();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->result_int(), 200) << saved->body();
+    EXPECT_EQ(node.Send("POST", SaveTarget(players[2].UserId), players[2].Token, save).Status, 200);
+    EXPECT_EQ(AwaitBodyBytes(node, 0), 0);
+    const HttpReply read =
+        node.Send("POST", fmt::format("{}?verb=Get&path={}", Wire::Database, EscapeUrl(SavePath(players[1].UserId))),
+                  players[1].Token);
+    EXPECT_EQ(ParseRecord<DatabaseAnswer>(read.Body, Wire::Format).Value, save);
+}
 
 std::int64_t ResidentKilobytes(pid_t pid) {
     std::ifstream status(fmt::format("/proc/{}/status", pid));

@@ -117,7 +117,7 @@ public:
         const std::scoped_lock lock(_mutex);
         _listeners.erase(id);
     }
-    std::optional<std::string> ListenerAccount(std::string_view token) override {
+    std::optional<std::string> CallerAccount(std::string_view token) override {
         const std::scoped_lock lock(_mutex);
         const auto found = _tokens.find(std::string(token));
         return found == _tokens.end() ? std::nullopt : std::optional(found->second);

@@ -36,9 +36,7 @@ public:
         return _service.Listen(target, token, std::move(sink));
     }
     void Unlisten(ListenId id) override { _service.Unlisten(id); }
-    std::optional<std::string> ListenerAccount(std::string_view token) override {
-        return _service.ListenerAccount(token);
-    }
+    std::optional<std::string> CallerAccount(std::string_view token) override { return _service.CallerAccount(token); }
     std::optional<std::string> Bundle(std::string_view uri) override { return _service.Bundle(uri); }
 
 protected:

@@ -24,6 +24,8 @@ constexpr std::size_t OutboxLimit = 32 * 1024 * 1024;
 /// A game follows a few dozen paths at most. Each listener costs the node memory and a read at every change it hears,
 /// so one connection may not open them without end.
 constexpr std::size_t ListenersPerConnection = 1024;
+/// What a WebSocket's buffer grows by at each read of a message, at most: a network frame's worth.
+constexpr std::size_t MessagePiece = 1536;
 
 /// How long a client has to answer the close of a WebSocket that held no listener, before the node just ends it.
 constexpr auto CloseAnswerTime = std::chrono::seconds(2);
@@ -126,15 +128,22 @@ private:
                             [self = this->shared_from_this()](beast::error_code) {});
     }
 
+    /// A piece at a time: read whole, a message's buffer would be sized at once to the length that its frame's head
+    /// declares, up to the bound, before the rest of it has come.
     void Read() {
-        _socket.async_read(_buffer, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+        auto read = [self = this->shared_from_this()](beast::error_code error, std::size_t) {
             if (error)
                 return self->Finish();
             // Closing, it takes no more listeners; the close reads on for the client's answer.
             if (self->_finished)
                 return;
+            if (!self->_socket.is_message_done())
+                return self->Read();
             std::string text = beast::buffers_to_string(self->_buffer.data());
             self->_buffer.consume(self->_buffer.size());
+            // A listener's message is a few hundred bytes: a socket keeps no larger buffer between them.
+            if (self->_buffer.capacity() > MessagePiece)
+                self->_buffer.shrink_to_fit();
             const bool listened = !self->_listens.empty();
             self->Handle(text);
             if (self->_finished)
@@ -147,7 +156,8 @@ private:
                 self->AwaitListener();
             }
             self->Read();
-        });
+        };
+        _socket.async_read_some(_buffer, MessagePiece, std::move(read));
     }
 
     void Handle(const std::string& text) {

@@ -4,6 +4,7 @@
 #include "base/files/temporary_folder.h"
 #include "base/text/url.h"
 #include "tests/backend/server/node_process.h"
+#include "tests/backend/server/raw_web_sockets.h"
 #include "tests/backend/server/test_node.h"
 #include "tests/backend/support/test_stores.h"
 
@@ -264,6 +265,28 @@ TEST_F(RequestBodiesTest, ABodyTakesTheMemoryOfWhatHasCome) {
 std::size_t Allocated() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+}
+
+// A WebSocket's message takes what has come of it, not what its frame's head declares: 200 sockets that each begin a
+// listener's message of 60,000 bytes and send a hundred of them add some hundreds of kilobytes, not twelve megabytes.
+TEST_F(RequestBodiesTest, AWebSocketsMessageTakesTheMemoryOfWhatHasCome) {
+    Node node(Database(), {});
+    net::io_context io;
+    std::vector<std::unique_ptr<RawWebSocket>> sockets;
+    sockets.reserve(200);
+    for (int i = 0; i < 200; ++i)
+        sockets.push_back(UpgradeFrom(io, "127.0.0.1", node.Server->Port()));
+    std::this_thread::sleep_for(200ms);
+    const std::size_t upgraded = Allocated();
+
+    // A text frame, masked with a key of zeros, that declares 60,000 bytes.
+    std::string frame = {'\x81', '\xfe', '\xea', '\x60', 0, 0, 0, 0};
+    frame += R"({"Op":"Listen","Id":1,"Token":")" + std::string(100, 't');
+    for (const auto& socket : sockets)
+        net::write(socket->next_layer(), net::buffer(frame));
+    std::this_thread::sleep_for(500ms);
+    const std::size_t begun = Allocated();
+    EXPECT_LT(begun - std::min(begun, upgraded), 3 * Mebibyte) << "bytes, from " << upgraded;
 }
 
 // The node's own client takes what has come of an answer, not what its head declares: an answer that declares 32 MB

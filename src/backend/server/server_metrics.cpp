@@ -1,5 +1,6 @@
 #include "backend/server/server_metrics.h"
 
+#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -34,6 +35,19 @@ struct ServerMetrics::Writer {
 
     void Head(std::string_view name, std::string_view type, std::string_view help) {
         Line("# HELP {} {}\n# TYPE {} {}", name, help, name, type);
+    }
+
+    void Gauge(std::string_view name, std::string_view help, std::int64_t value) {
+        Head(name, "gauge", help);
+        Line("{} {}", name, value);
+    }
+
+    /// A counter with a line for each of its reasons.
+    void Reasons(std::string_view name, std::string_view help,
+                 std::initializer_list<std::pair<std::string_view, std::int64_t>> counts) {
+        Head(name, "counter", help);
+        for (const auto& [reason, count] : counts)
+            Line("{}{{reason=\"{}\"}} {}", name, reason, count);
     }
 };
 
@@ -119,15 +133,14 @@ void ServerMetrics::WriteConnections(Writer& out) const {
     out.Line("brackwold_listeners_refused_total{{reason=\"account_sockets\"}} {}", ListenersRefusedForSockets.load());
     out.Line("brackwold_listeners_refused_total{{reason=\"account_listeners\"}} {}",
              ListenersRefusedForListeners.load());
-    out.Head("brackwold_body_bytes", "gauge",
-             "What the bodies of the requests under way take of the node's budget: each its declared length, from its "
-             "head to its answer.");
-    out.Line("brackwold_body_bytes {}", BodyBytes.load());
-    out.Head("brackwold_bodies_refused_total", "counter",
-             "Requests refused for now from their head, as the bodies under way held the node's budget (503) or their "
-             "account's share (429).");
-    out.Line("brackwold_bodies_refused_total{{reason=\"full\"}} {}", BodiesRefusedFull.load());
-    out.Line("brackwold_bodies_refused_total{{reason=\"account\"}} {}", BodiesRefusedForAccount.load());
+    out.Gauge("brackwold_body_bytes",
+              "What the bodies of the requests under way take of the node's budget: each its declared length, from "
+              "its head to its answer.",
+              BodyBytes.load());
+    out.Reasons("brackwold_bodies_refused_total",
+                "Requests refused for now from their head, as the bodies under way held the node's budget (503) or "
+                "their account's share (429).",
+                {{"full", BodiesRefusedFull.load()}, {"account", BodiesRefusedForAccount.load()}});
 }
 
 std::string ServerMetrics::Text(const NodeProbes& probes) const {

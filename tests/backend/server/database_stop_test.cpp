@@ -48,17 +48,7 @@ TEST(DatabaseStopTest, AnImmediateStopIsOneOutageOfOneLineEachWay) {
         cluster.Connection);
     NodeProcess node(settingsPath, logPath);
 
-    std::vector<SignInAnswer> devices;
-    {
-        HttpClientConnection client(node.Url);
-        for (int device = 0; device < Devices; ++device) {
-            const HttpReply reply = client.Send(
-                "POST", Wire::SignIn, "",
-                Serialize(SignInRequest{"device", fmt::format("{:02}{}", device, std::string(40, 's'))}, Wire::Format));
-            ASSERT_EQ(reply.Status, 200) << reply.Body;
-            devices.push_back(ParseRecord<SignInAnswer>(reply.Body, Wire::Format));
-        }
-    }
+    const std::vector<SignInAnswer> devices = node.SignInDevices(Devices, 's');
     // Each device listens to its save, which it writes and reads back again and again.
     std::atomic<int> snapshots = 0;
     ListenSocket listeners(

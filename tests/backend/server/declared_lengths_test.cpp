@@ -225,18 +225,7 @@ TEST_F(RequestBodiesTest, ABodyTakesTheMemoryOfWhatHasCome) {
     const std::string settingsPath = (folder.Path() / "server.json").string();
     WriteSettings(settingsPath, Database());
     NodeProcess node(settingsPath);
-    constexpr int Players = 200;
-    std::vector<SignInAnswer> players;
-    {
-        HttpClientConnection client(node.Url);
-        for (int i = 0; i < Players; ++i) {
-            const HttpReply reply = client.Send(
-                "POST", Wire::SignIn, "",
-                Serialize(SignInRequest{"device", fmt::format("{:03}{}", i, std::string(40, 'm'))}, Wire::Format));
-            ASSERT_EQ(reply.Status, 200) << reply.Body;
-            players.push_back(ParseRecord<SignInAnswer>(reply.Body, Wire::Format));
-        }
-    }
+    const std::vector<SignInAnswer> players = node.SignInDevices(200, 'm');
     const std::int64_t before = ResidentKilobytes(node.Pid());
 
     net::io_context io;

@@ -2,7 +2,9 @@
 
 #include "backend/server/http_client.h"
 #include "backend/server/process_cpu.h"
+#include "backend/server/wire.h"
 #include "base/files/temporary_folder.h"
+#include "base/records/serialization.h"
 
 #include <chrono>
 #include <csignal>
@@ -68,6 +70,22 @@ public:
     }
 
     pid_t Pid() const { return _pid; }
+
+    /// Signs in as many devices, each an account of its own, whose secrets are their numbers and the filler.
+    std::vector<SignInAnswer> SignInDevices(int count, char filler) const {
+        HttpClientConnection client(Url);
+        std::vector<SignInAnswer> devices;
+        devices.reserve(static_cast<std::size_t>(count));
+        for (int device = 0; device < count; ++device) {
+            const HttpReply reply =
+                client.Send("POST", Wire::SignIn, "",
+                            Serialize(SignInRequest{"device", fmt::format("{:03}{}", device, std::string(40, filler))},
+                                      Wire::Format));
+            ThrowIfRefused(reply);
+            devices.push_back(ParseRecord<SignInAnswer>(reply.Body, Wire::Format));
+        }
+        return devices;
+    }
 
     BackendUrl Url;
 

@@ -90,9 +90,9 @@ private:
 } // namespace
 
 struct ServerService::Impl {
-    Impl(const ServerSettings& settings, const IClock& clock, std::chrono::milliseconds roomQuietTime)
+    Impl(const ServerSettings& settings, const IClock& clock, OutageTimes outageTimes)
         : Clock(clock),
-          Store(OpenStore(settings, clock, roomQuietTime)),
+          Store(OpenStore(settings, clock, outageTimes)),
           Bundles(settings.Config.BundleFolder.empty()
                       ? nullptr
                       : std::make_unique<DiskFileSystem>(settings.Config.BundleFolder)),
@@ -107,10 +107,10 @@ struct ServerService::Impl {
 
     /// PostgreSQL for a connection string; without one, as in the game, SQLite in the working folder.
     std::unique_ptr<IBackendStore> OpenStore(const ServerSettings& settings, const IClock& clock,
-                                             std::chrono::milliseconds roomQuietTime) {
+                                             OutageTimes outageTimes) {
         if (settings.Config.Database.empty()) {
             SqliteFolder = std::make_unique<DiskFileSystem>(std::filesystem::current_path());
-            auto store = std::make_unique<SqliteStore>(*SqliteFolder, "backend.sqlite", clock, roomQuietTime);
+            auto store = std::make_unique<SqliteStore>(*SqliteFolder, "backend.sqlite", clock, outageTimes);
             // The game's own store waits out a full disk; a node that cannot open its file at all does not start,
             // as one whose PostgreSQL cannot be reached does not.
             if (!store->OpeningFault().empty())
@@ -120,7 +120,7 @@ struct ServerService::Impl {
         const int connections = StoreConnections(settings);
         std::unique_ptr<PostgresStore> store;
         try {
-            store = std::make_unique<PostgresStore>(settings.Config.Database, connections, roomQuietTime);
+            store = std::make_unique<PostgresStore>(settings.Config.Database, connections, outageTimes);
         } catch (const StoreOutage& error) {
             if (!IsFullDatabase(error.what()))
                 throw;
@@ -240,9 +240,8 @@ struct ServerService::Impl {
     bool WasReady = false;
 };
 
-ServerService::ServerService(const ServerSettings& settings, const IClock& clock,
-                             std::chrono::milliseconds roomQuietTime)
-    : _impl(std::make_unique<Impl>(settings, clock, roomQuietTime)) {
+ServerService::ServerService(const ServerSettings& settings, const IClock& clock, OutageTimes outageTimes)
+    : _impl(std::make_unique<Impl>(settings, clock, outageTimes)) {
     // The jobs due at the start run before the node serves, as they ran in its first call before they had a thread.
     _impl->Server.RunDueJobs();
     _impl->Poller = std::thread([impl = _impl.get()] { impl->RunPoller(); });
@@ -285,7 +284,10 @@ bool ServerService::Ready() {
     } catch (const StoreError&) {
         impl.WasReady = false;
     }
-    // A file that another process holds still answers reads, while every write waits for it.
+    // A file that another process holds still answers reads, while every write waits for it. Nor is a read that went
+    // through a sign that an outage is over: while other clients keep the database full, a connection of the node may
+    // get a session for a moment, and a balancer would see the node come and go with each. This follows the store's
+    // outage, which ends only once the node has held its database for a while: a balancer sees it once each way.
     return impl.WasReady && impl.Store->Statistics().Reachable;
 }
 

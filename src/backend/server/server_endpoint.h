@@ -20,10 +20,9 @@ class IClock;
 /// one that runs the jobs as they fall due, so that no call waits for them.
 class ServerService {
 public:
-    /// Throws StoreError when the database cannot be opened or reached. A spell in which the database had no room to
-    /// write ends once no write was refused for `roomQuietTime`.
-    ServerService(const ServerSettings& settings, const IClock& clock,
-                  std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime);
+    /// Throws StoreError when the database cannot be opened or reached. An outage of the database ends as
+    /// `outageTimes` say.
+    ServerService(const ServerSettings& settings, const IClock& clock, OutageTimes outageTimes = {});
     ServerService(const ServerService&) = delete;
     ServerService& operator=(const ServerService&) = delete;
     ~ServerService();
@@ -34,8 +33,9 @@ public:
     /// The operators' values and the service's own, for the game's remote-values client.
     OrderedDictionary<std::string, std::string> RemoteValues() const;
 
-    /// Whether the database answers now: a read, at most once a second whatever the number of asks. While it is out of
-    /// reach the node writes a row for itself once a second, so that it finds its way back with no call to write.
+    /// Whether the database answers now: a read, at most once a second whatever the number of asks, while the store
+    /// has no outage. While it is out of reach the node writes a row for itself once a second, so that it finds its way
+    /// back with no call to write.
     bool Ready();
     /// What the store counted.
     StoreStatistics StoreCounts() const;

@@ -1,6 +1,9 @@
 #include "backend/store/full_database.h"
 
+#include "backend/store/outage_spell.h"
 #include "base/log/log.h"
+
+#include <utility>
 
 namespace brackwold {
 
@@ -12,8 +15,17 @@ bool IsFullDatabase(std::string_view failure) {
 }
 
 void FullDatabaseNote::Failed(std::string_view failure) {
-    if (IsFullDatabase(failure) && !_told.exchange(true))
+    const std::scoped_lock lock(_mutex);
+    if (_connected && Clock::now() - *_connected >= OutageTimes{}.Held)
+        _told = false;
+    _connected.reset();
+    if (IsFullDatabase(failure) && !std::exchange(_told, true))
         LogWarning("{}: {}", _what, failure);
+}
+
+void FullDatabaseNote::Connected() {
+    const std::scoped_lock lock(_mutex);
+    _connected = Clock::now();
 }
 
 } // namespace brackwold

@@ -3,7 +3,9 @@
 // A database that holds as many connections as it allows (PostgreSQL's max_connections) refuses every new one until
 // one ends. What the store's log says of it names what an operator changes, since nothing else in the node's log would.
 
-#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <optional>
 #include <string_view>
 
 namespace brackwold {
@@ -16,19 +18,26 @@ inline constexpr std::string_view FullDatabaseAdvice =
     "the database holds as many connections as it allows: lower DatabaseConnections in the settings of its nodes, "
     "or raise the database's max_connections";
 
-/// Tells the log, once until the connection is made again, that a connection of the change channel finds the database
-/// full. The calls may still be answered meanwhile, on connections made before, so nothing else would say so.
+/// Tells the log, once a spell, that a connection of the change channel finds the database full. The calls may still be
+/// answered meanwhile, on connections made before, so nothing else would say so. The spell ends once a connection has
+/// held for as long as the store's outages must (OutageTimes' Held): one that the others took back sooner goes on
+/// with it.
 class FullDatabaseNote {
 public:
     /// `what` says which connection failed and what the node misses meanwhile.
     explicit FullDatabaseNote(const char* what) : _what(what) {}
     /// After a connection failed, with the failure.
     void Failed(std::string_view failure);
-    void Connected() { _told = false; }
+    void Connected();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     const char* _what;
-    std::atomic<bool> _told = false;
+    std::mutex _mutex;
+    bool _told = false;
+    /// When the connection was last made, until the next one fails: it held at least until then.
+    std::optional<Clock::time_point> _connected;
 };
 
 } // namespace brackwold

@@ -8,8 +8,8 @@ namespace brackwold {
 std::unique_ptr<IBackendStore> OpenBackendStore(const std::string& database, IFileSystem& dataFolder,
                                                 const IClock& clock, int connections, SchemaUse schema) {
     if (database.empty())
-        return std::make_unique<SqliteStore>(dataFolder, "backend.sqlite", clock, OutageSpell::RoomQuietTime, schema);
-    return std::make_unique<PostgresStore>(database, connections, OutageSpell::RoomQuietTime, schema);
+        return std::make_unique<SqliteStore>(dataFolder, "backend.sqlite", clock, OutageTimes{}, schema);
+    return std::make_unique<PostgresStore>(database, connections, OutageTimes{}, schema);
 }
 
 } // namespace brackwold

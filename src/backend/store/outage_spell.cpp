@@ -15,6 +15,7 @@ bool OutageSpell::Failed(StoreFailure failure, std::int64_t began) {
         _writeRefused = false;
         _lastOutOfRoom.reset();
     }
+    _lastFailed = now;
     _writeRefused = _writeRefused || failure.WriteRefused;
     if (failure.OutOfRoom)
         _lastOutOfRoom = now;
@@ -26,8 +27,8 @@ std::optional<double> OutageSpell::Succeeded(bool writes, std::int64_t began) {
         return std::nullopt;
     const std::scoped_lock lock(_mutex);
     const Clock::time_point now = Clock::now();
-    if (!_lasts.load() || began != _turns.load() || (_writeRefused && !writes) ||
-        (_lastOutOfRoom && now - *_lastOutOfRoom < _roomQuietTime))
+    if (!_lasts.load() || began != _turns.load() || (_writeRefused && !writes) || now - _lastFailed < _times.Held ||
+        (_lastOutOfRoom && now - *_lastOutOfRoom < _times.RoomQuiet))
         return std::nullopt;
     _lasts = false;
     ++_turns;

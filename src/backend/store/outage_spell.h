@@ -18,15 +18,29 @@ struct StoreFailure {
     bool OutOfRoom = false;
 };
 
+/// How long a spell's end waits. A node takes these; a store's tests give shorter ones, as they cannot wait so long.
+struct OutageTimes {
+    /// How long no write must have been refused for want of room before a spell of such refusals ends: a minute, as
+    /// a node that few games use may go half a minute between the writes that need a new page.
+    std::chrono::milliseconds RoomQuiet{60'000};
+    /// How long the node must have held its database, no use failing, before any spell ends. The sessions that a
+    /// restart or another client ends go one by one, and other clients of a full database (other nodes, a pooler, a
+    /// tool) take each place as it comes free and may end sessions to take theirs: a connection of the node that got
+    /// through for a second or two came and went with them, and the node is as short of its database as before. Told,
+    /// counted and shown by /ready each time, one database kept full would read as many outages, and a balancer would
+    /// take the node out and back in with each. Five seconds span such comings and goings, and keep a node that has its
+    /// database again out of a balancer no longer than the balancer's own count of good answers does; the calls are
+    /// answered meanwhile.
+    std::chrono::milliseconds Held{5'000};
+};
+
 /// A store's spells of outage, so that each is told once as it begins and once as it ends, however many uses meet it.
-/// A spell in which writes were refused for want of room ends at the first write that goes through once none was
-/// refused for a quiet time: a minute, as a node that few games use may go half a minute between the writes that need
-/// a new page. Safe to use from every thread.
+/// A spell ends at the first use that goes through once none has failed for the times' Held; one in which writes were
+/// refused for want of room, at the first write that goes through once none was refused for their RoomQuiet too. Safe
+/// to use from every thread.
 class OutageSpell {
 public:
-    static constexpr std::chrono::milliseconds RoomQuietTime{60'000};
-
-    explicit OutageSpell(std::chrono::milliseconds roomQuietTime = RoomQuietTime) : _roomQuietTime(roomQuietTime) {}
+    explicit OutageSpell(OutageTimes times = {}) : _times(times) {}
 
     /// Taken as a use begins, and handed to Failed or Succeeded as it ends.
     std::int64_t UseBegins() const { return _turns.load(); }
@@ -44,13 +58,15 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    const std::chrono::milliseconds _roomQuietTime;
+    const OutageTimes _times;
     std::mutex _mutex;
     std::atomic<bool> _lasts = false;
     std::atomic<std::int64_t> _count = 0;
     /// Spells begun and ended: what a use saw as it began.
     std::atomic<std::int64_t> _turns = 0;
     Clock::time_point _began;
+    /// The last use that failed during the spell.
+    Clock::time_point _lastFailed;
     bool _writeRefused = false;
     /// The last write refused for want of room during the spell, if one was.
     std::optional<Clock::time_point> _lastOutOfRoom;

@@ -54,9 +54,8 @@ bool ThrownOutOfRoom() {
 
 } // namespace
 
-PostgresStore::PostgresStore(const std::string& connection, int connections, std::chrono::milliseconds roomQuietTime,
-                             SchemaUse schema)
-    : _connectionString(connection), _spell(roomQuietTime) {
+PostgresStore::PostgresStore(const std::string& connection, int connections, OutageTimes outageTimes, SchemaUse schema)
+    : _connectionString(connection), _spell(outageTimes) {
     for (int i = 0; i < std::max(connections, 1); ++i) {
         _connections.push_back(std::make_unique<Connection>(connection, _roundTrips));
         _free.push_back(_connections.back().get());
@@ -114,7 +113,12 @@ void PostgresStore::NoteOutage(const StoreOutage& error, bool writes, std::int64
     std::ranges::replace_if(what, [](char c) { return c == '\n' || c == '\t'; }, ' ');
     while (what.ends_with(' '))
         what.pop_back();
-    LogWarning("The backend store lost its database, and answers Unavailable until it is back: {}", what);
+    if (begins)
+        LogWarning("The backend store lost its database, and answers Unavailable until it is back: {}", what);
+    else
+        LogWarning("The backend store finds its database full as it connects again, and answers Unavailable until "
+                   "it has room: {}",
+                   what);
 }
 
 StoreStatistics PostgresStore::Statistics() const {

@@ -26,10 +26,9 @@ public:
     static constexpr const char* ChangeChannel = "backend_changes";
 
     /// Connects `connections` times with a libpq connection string, and makes the tables if they are missing, or
-    /// finds them as they are (SchemaUse). Throws StoreError when the database cannot be reached. A spell of writes
-    /// refused for want of room ends once none was refused for `roomQuietTime`.
-    explicit PostgresStore(const std::string& connection, int connections = 4,
-                           std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime,
+    /// finds them as they are (SchemaUse). Throws StoreError when the database cannot be reached. An outage ends as
+    /// `outageTimes` say.
+    explicit PostgresStore(const std::string& connection, int connections = 4, OutageTimes outageTimes = {},
                            SchemaUse schema = SchemaUse::Migrate);
     ~PostgresStore() override;
     PostgresStore(const PostgresStore&) = delete;

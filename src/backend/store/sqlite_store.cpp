@@ -22,14 +22,14 @@ constexpr std::int64_t ReopenPeriodMs = 5000;
 
 } // namespace
 
-SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock,
-                         std::chrono::milliseconds roomQuietTime, SchemaUse schema)
+SqliteStore::SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock, OutageTimes outageTimes,
+                         SchemaUse schema)
     : _folder(dataFolder),
       _fileName(std::move(fileName)),
       _clock(clock),
       _native(_folder.NativePath(_fileName)),
       _schema(schema),
-      _spell(roomQuietTime) {
+      _spell(outageTimes) {
     try {
         OpenOrMoveAside();
     } catch (const StoreUnavailable& error) {

@@ -35,11 +35,10 @@ public:
     /// "unreadable" first, as unreadable savegames are, and a new one is made. When the disk is full or fails, or
     /// another process holds the file, the file stays as it is: each use throws StoreOutage until one, a few seconds
     /// later, opens it.
-    /// A spell of writes refused for want of room ends once none was refused for `roomQuietTime`.
+    /// A spell in which the file could not be used ends as `outageTimes` say.
     /// A store that finds the schema as it is (SchemaUse) neither makes the file nor moves it aside: what it cannot
     /// read, or does not find at this release's schema, it refuses with StoreError as it stands.
-    SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock,
-                std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime,
+    SqliteStore(IFileSystem& dataFolder, std::string fileName, const IClock& clock, OutageTimes outageTimes = {},
                 SchemaUse schema = SchemaUse::Migrate);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;

@@ -94,14 +94,24 @@ TEST(DatabaseStopTest, AnImmediateStopIsOneOutageOfOneLineEachWay) {
             std::this_thread::sleep_for(1ms);
         return count > above;
     };
+    // Back once it has held its database for a while, as /ready says; a stop before then goes on with the outage.
+    const auto awaitReady = [&] {
+        HttpClientConnection probes(node.Url);
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (probes.Send("GET", Wire::NodeReady, "", "").Status != 200 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(50ms);
+        return std::chrono::steady_clock::now() < deadline;
+    };
     for (int stop = 0; stop < Stops; ++stop) {
         SCOPED_TRACE(fmt::format("stop {}", stop));
         EXPECT_TRUE(awaitCount(answered, answered + 200)) << "the calls go through";
+        EXPECT_TRUE(awaitReady()) << "the node is back";
         cluster.StopAtOnce();
         EXPECT_TRUE(awaitCount(unavailable, unavailable)) << "the calls meet the outage";
         cluster.Start();
     }
     EXPECT_TRUE(awaitCount(answered, answered + 200));
+    EXPECT_TRUE(awaitReady());
     stopping = true;
     for (std::thread& player : players)
         player.join();

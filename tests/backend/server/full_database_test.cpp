@@ -3,10 +3,13 @@
 #include "backend/server/wire.h"
 #include "base/files/temporary_folder.h"
 #include "base/records/serialization.h"
+#include "base/text/url.h"
 #include "base/time/system_clock.h"
 #include "tests/backend/server/node_process.h"
 #include "tests/backend/support/test_stores.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -97,6 +100,15 @@ std::string Read(const std::string& path) {
     return text.str();
 }
 
+/// The lines of a node's log that hold the text.
+int LinesWith(const std::string& log, std::string_view text) {
+    std::istringstream lines(log);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
 // One node more than the database has room for: it does not start, and says what to change, while the node that
 // serves already serves on.
 TEST(FullDatabaseTest, ANodeBeyondTheDatabasesRoomSaysWhatToChangeAndTheOthersServeOn) {
@@ -153,6 +165,91 @@ TEST(FullDatabaseTest, ANodeThatFindsTheDatabaseFullLaterSaysWhatToChange) {
     while ((status = SignIn(node.Url, 'c')) != 200 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(100ms);
     EXPECT_EQ(status, 200);
+}
+
+// Another program ends the node's sessions and takes the database's connections for a while, letting one or two go now
+// and then and taking them back, as other nodes that come and go would: one outage, told once as it begins and once as
+// it ends, and a /ready that says 503 throughout rather than 200 whenever one connection of the node got through. Once
+// the others let go, the node's calls are answered at once.
+TEST(FullDatabaseTest, ADatabaseThatOthersKeepFullIsOneOutageThroughWhichTheNodeIsNotReady) {
+    if (!PostgresServer())
+        GTEST_SKIP() << "no PostgreSQL; ctest starts a cluster with scripts/pg_cluster.sh";
+    PrivateCluster cluster(PrivateCluster::Kind::Plain);
+    const TemporaryFolder folder;
+    const std::string settingsPath = (folder.Path() / "server.json").string();
+    const std::string logPath = (folder.Path() / "node.log").string();
+    std::ofstream(settingsPath) << fmt::format(
+        R"({{"Port": 0, "Threads": 4, "Config": {{"Database": "{}", "Limits": {{"CallsPerMinute": 1000000}}}}}})",
+        cluster.Connection);
+    NodeProcess node(settingsPath, logPath);
+    HttpClientConnection client(node.Url);
+    const HttpReply signIn =
+        client.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", std::string(42, 'a')}, Wire::Format));
+    ASSERT_EQ(signIn.Status, 200) << signIn.Body;
+    const SignInAnswer player = ParseRecord<SignInAnswer>(signIn.Body, Wire::Format);
+    const std::string save = EscapeUrl(fmt::format("production/cloudSave/{}/Savegame", player.UserId));
+    // A player saves and reads back, and a balancer asks whether the node is ready, on connections of their own.
+    std::atomic<bool> stopping = false;
+    std::atomic<int> answered = 0;
+    std::vector<int> ready;
+    std::atomic<int> lastReady = 0;
+    std::thread balancer([&] {
+        HttpClientConnection probes(node.Url);
+        while (!stopping) {
+            ready.push_back(probes.Send("GET", Wire::NodeReady, "", "").Status);
+            lastReady = ready.back();
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    std::thread game([&] {
+        HttpClientConnection calls(node.Url);
+        for (int n = 0; !stopping; ++n) {
+            const bool saves = n % 2 == 0;
+            const HttpReply reply = calls.Send(
+                "POST", fmt::format("{}?verb={}&path={}", Wire::Database, saves ? "Set" : "Get", save), player.Token,
+                saves ? fmt::format(R"({{"Metadata":{{}},"SavegameJsonString":"{}"}})", n) : "");
+            answered += reply.Status == 200 ? 1 : 0;
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    std::this_thread::sleep_for(1s);
+
+    Fillers others(cluster.Connection);
+    others.Fill();
+    for (int round = 0; round < 6; ++round) {
+        others.TakeTheOthersPlaces();
+        std::this_thread::sleep_for(300ms);
+        others.Release(2);
+        std::this_thread::sleep_for(700ms);
+    }
+    others.TakeTheOthersPlaces();
+    std::this_thread::sleep_for(1s);
+    const int answeredBefore = answered;
+    others.Release(1000);
+    const auto released = std::chrono::steady_clock::now();
+    while (answered == answeredBefore && std::chrono::steady_clock::now() < released + 10s)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - released, 2s) << "the calls are answered at once";
+    while (lastReady != 200 && std::chrono::steady_clock::now() < released + 15s)
+        std::this_thread::sleep_for(100ms);
+    stopping = true;
+    balancer.join();
+    game.join();
+
+    // 200 until the others came, 503 throughout, and 200 again.
+    const auto first = std::ranges::find(ready, 503);
+    const auto last = std::ranges::find(ready.rbegin(), ready.rend(), 503).base();
+    EXPECT_NE(first, ready.end()) << "never 503";
+    EXPECT_EQ(std::count(first, last, 200), 0) << fmt::format("{}", fmt::join(ready, " "));
+    EXPECT_EQ(ready.back(), 200);
+    const std::string metrics = client.Send("GET", Wire::NodeMetrics, "", "").Body;
+    EXPECT_NE(metrics.find("brackwold_database_outages_total 1\n"), std::string::npos) << metrics;
+    node.Kill(SIGTERM);
+    const std::string log = Read(logPath);
+    EXPECT_EQ(LinesWith(log, "lost its database"), 1) << log;
+    EXPECT_EQ(LinesWith(log, "reaches its database again"), 1) << log;
+    for (const char* once : {"finds its database full", "change channel cannot connect", "announcer cannot connect"})
+        EXPECT_LE(LinesWith(log, once), 1) << once << " in\n" << log;
 }
 
 } // namespace

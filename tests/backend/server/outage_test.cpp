@@ -36,6 +36,10 @@ private:
     }};
 };
 
+/// An outage that ends once the node has held its database for a tenth of the time that a node waits, which the
+/// tests' pauses outlast.
+constexpr OutageTimes Brief{.Held = std::chrono::milliseconds(500)};
+
 /// As the database server answers when its disk is full, for the values' table alone.
 constexpr const char* NoRoomForValues = R"(
     CREATE FUNCTION no_room() RETURNS trigger LANGUAGE plpgsql AS $$
@@ -47,7 +51,7 @@ TEST(DatabaseOutageTest, AnOutageIsAnsweredUnavailableAndLoggedWhenItBeginsAndEn
     if (!cluster)
         GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
     const TestDatabase database(*cluster);
-    Node node(database.Connection(), {});
+    Node node(database.Connection(), {}, Brief);
     const SignInAnswer player = node.SignIn(std::string(64, 'p'));
     const std::string save = fmt::format("{}?verb=Get&path={}", Wire::Database,
                                          EscapeUrl(fmt::format("production/cloudSave/{}/Savegame", player.UserId)));
@@ -147,7 +151,7 @@ TEST(DatabaseOutageTest, ANodeWithoutRoomToWriteIsReadyAgainOnceThereIsRoomWithN
         GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
     const TestDatabase database(*cluster);
     constexpr std::chrono::milliseconds quiet(500);
-    Node node(database.Connection(), {}, quiet);
+    Node node(database.Connection(), {}, {.RoomQuiet = quiet, .Held = quiet});
     const SignInAnswer player = node.SignIn(std::string(64, 'p'));
     const std::string target = fmt::format("{}?verb=Set&path={}", Wire::Database,
                                            EscapeUrl(fmt::format("production/cloudSave/{}/Savegame", player.UserId)));
@@ -185,7 +189,7 @@ TEST(DatabaseOutageTest, AWantOfRoomEndsOnceNoWriteWasRefusedForAWhile) {
         GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
     const TestDatabase database(*cluster);
     constexpr std::chrono::milliseconds quiet(300);
-    PostgresStore store(database.Connection(), 1, quiet);
+    PostgresStore store(database.Connection(), 1, {.RoomQuiet = quiet, .Held = std::chrono::milliseconds(100)});
     const auto save = [&](int number) {
         store.Write([&](IStoreTransaction& t) { t.SetNode("p/cloudSave/u1/Savegame", fmt::format("{}", number)); });
     };
@@ -233,7 +237,7 @@ private:
 // Reads go on, as the file's journal lets them.
 TEST(DatabaseOutageTest, ASqliteFileThatAnotherProcessHoldsIsLoggedWhenItBeginsAndEnds) {
     const WorkingFolder folder;
-    Node node("", {});
+    Node node("", {}, Brief);
     const SignInAnswer player = node.SignIn(std::string(64, 'p'));
     const std::string save = fmt::format("production/cloudSave/{}/Savegame", player.UserId);
     const auto target = [&](const char* verb) {

@@ -16,13 +16,11 @@ namespace brackwold {
 
 /// One node of the shared server: the service on the database and its HTTP server, on a port of its own.
 struct Node {
-    Node(const std::string& database, std::vector<std::string> operators,
-         std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime)
-        : Node(SettingsOf(database, std::move(operators)), roomQuietTime) {}
+    Node(const std::string& database, std::vector<std::string> operators, OutageTimes outageTimes = {})
+        : Node(SettingsOf(database, std::move(operators)), outageTimes) {}
 
-    explicit Node(ServerSettings settings, std::chrono::milliseconds roomQuietTime = OutageSpell::RoomQuietTime)
-        : Settings(std::move(settings)) {
-        Service.emplace(Settings, Clock, roomQuietTime);
+    explicit Node(ServerSettings settings, OutageTimes outageTimes = {}) : Settings(std::move(settings)) {
+        Service.emplace(Settings, Clock, outageTimes);
         Server.emplace(Service->Endpoint(), Settings, ServerRoutes::RemoteValuesSource{}, HttpTimeouts{},
                        NodeProbes{.Ready = [this] { return Service->Ready(); },
                                   .Store = [this] { return Service->StoreCounts(); },

@@ -1,5 +1,7 @@
 #include "backend/store/outage_spell.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace brackwold {
@@ -10,7 +12,8 @@ namespace {
 // that was under way as it came back still fails after the first use that reached it. Such a use tells nothing of the
 // database now, and the outage stays one however many connections meet it.
 TEST(OutageSpellTest, AUseThatBeganBeforeAnOutageBeganOrEndedChangesNothing) {
-    OutageSpell spell;
+    // Ended by the first use that goes through, as this is of the uses' order alone.
+    OutageSpell spell({.Held = std::chrono::milliseconds(0)});
     const std::int64_t before = spell.UseBegins();
     EXPECT_TRUE(spell.Failed({}, spell.UseBegins()));
     EXPECT_FALSE(spell.Succeeded(false, before));
@@ -30,6 +33,26 @@ TEST(OutageSpellTest, AUseThatBeganBeforeAnOutageBeganOrEndedChangesNothing) {
     EXPECT_EQ(spell.Count(), 2) << "a later outage is one more";
     EXPECT_FALSE(spell.Succeeded(true, next).has_value());
     EXPECT_TRUE(spell.Succeeded(true, spell.UseBegins()).has_value());
+}
+
+// Other clients of a full database take each place as it comes free, and one that the node got now and then is taken
+// back: the outage goes on through the uses that went through meanwhile, and ends once none has failed for a while.
+TEST(OutageSpellTest, AnOutageEndsOnlyOnceTheDatabaseHasBeenHeldForAWhile) {
+    using namespace std::chrono_literals;
+    OutageSpell spell({.Held = 300ms});
+    EXPECT_TRUE(spell.Failed({}, spell.UseBegins()));
+    for (int comes = 0; comes < 3; ++comes) {
+        std::this_thread::sleep_for(100ms);
+        EXPECT_FALSE(spell.Succeeded(false, spell.UseBegins()).has_value()) << "a connection that got through";
+        EXPECT_FALSE(spell.Failed({}, spell.UseBegins())) << "and went";
+    }
+    std::this_thread::sleep_for(150ms);
+    EXPECT_FALSE(spell.Succeeded(false, spell.UseBegins()).has_value());
+    EXPECT_TRUE(spell.Lasts());
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(spell.Succeeded(false, spell.UseBegins()).has_value());
+    EXPECT_FALSE(spell.Lasts());
+    EXPECT_EQ(spell.Count(), 1);
 }
 
 } // namespace

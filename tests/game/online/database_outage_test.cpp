@@ -5,6 +5,7 @@
 #include "tests/backend/support/test_stores.h"
 #include "tests/game/online/server_node.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -82,8 +83,17 @@ protected:
         return task.Result();
     }
 
-    /// The node told of the outage as it began and as it ended, and of nothing else; the game logged no error.
-    static void ExpectTheNodeToldOfOneOutage(const std::vector<std::pair<LogLevel, std::string>>& logged) {
+    /// The node told of the outage as it began and as it ended, and of nothing else; the game logged no error. The
+    /// node tells of the end once it has held its database for a while, which the game's calls need not wait for.
+    void ExpectTheNodeToldOfOneOutage(LogLines& log) {
+        WaitForTheNode(
+            [&] {
+                return std::ranges::any_of(log.Lines(), [](const auto& logged) {
+                    return logged.second.find("reaches its database again") != std::string::npos;
+                });
+            },
+            "the node's word that its database is back");
+        const std::vector<std::pair<LogLevel, std::string>> logged = log.Lines();
         std::vector<std::string> told;
         for (const auto& [level, line] : logged) {
             EXPECT_NE(level, LogLevel::Error) << line;
@@ -123,7 +133,7 @@ TEST_F(DatabaseOutageTest, ThePlayerPlaysThroughAnOutageOfTheDatabase) {
     WaitWithTheNode(5);
     EXPECT_EQ(gems.Value(), 160);
     EXPECT_TRUE(IsSignedIn());
-    ExpectTheNodeToldOfOneOutage(log.Lines());
+    ExpectTheNodeToldOfOneOutage(log);
 }
 
 // A node that restarts while its database is away meets the game's listeners again, and cannot check them yet: they
@@ -151,7 +161,7 @@ TEST_F(DatabaseOutageTest, TheGuildChatGoesOnAfterANodeRestartedWithoutItsDataba
     ASSERT_TRUE(Await(guilds.SendGuildMessage("after", GuildChatMessageType::Text, {})).Success());
     WaitForTheNode([&] { return chat.Value()->Count() == 3; }, "the chat's line after the outage");
     EXPECT_EQ(chat.Value()->GetItem(2).second.Message, "after");
-    ExpectTheNodeToldOfOneOutage(log.Lines());
+    ExpectTheNodeToldOfOneOutage(log);
 }
 
 } // namespace

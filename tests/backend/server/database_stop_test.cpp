@@ -1,6 +1,5 @@
 #include "backend/server/http_client.h"
 #include "backend/server/wire.h"
-#include "base/files/temporary_folder.h"
 #include "base/records/serialization.h"
 #include "base/text/url.h"
 #include "tests/backend/server/node_process.h"
@@ -38,15 +37,10 @@ int Count(const std::vector<std::string>& lines, std::string_view text) {
 TEST(DatabaseStopTest, AnImmediateStopIsOneOutageOfOneLineEachWay) {
     if (!PostgresServer())
         GTEST_SKIP() << "no PostgreSQL; ctest starts a cluster with scripts/pg_cluster.sh";
-    PrivateCluster cluster(PrivateCluster::Kind::Plain);
-    const TemporaryFolder folder;
-    const std::string settingsPath = (folder.Path() / "server.json").string();
-    const std::string logPath = (folder.Path() / "node.log").string();
     // The devices call back to back, far beyond an account's share of a minute.
-    std::ofstream(settingsPath) << fmt::format(
-        R"({{"Port": 0, "Threads": 4, "Config": {{"Database": "{}", "Limits": {{"CallsPerMinute": 1000000}}}}}})",
-        cluster.Connection);
-    NodeProcess node(settingsPath, logPath);
+    NodeOnItsOwnCluster own(R"({"CallsPerMinute": 1000000})");
+    PrivateCluster& cluster = own.Cluster;
+    NodeProcess& node = own.Node();
 
     const std::vector<SignInAnswer> devices = node.SignInDevices(Devices, 's');
     // Each device listens to its save, which it writes and reads back again and again.
@@ -121,7 +115,7 @@ TEST(DatabaseStopTest, AnImmediateStopIsOneOutageOfOneLineEachWay) {
     const std::string metrics = client.Send("GET", Wire::NodeMetrics, "", "").Body;
     EXPECT_NE(metrics.find(fmt::format("brackwold_database_outages_total {}\n", Stops)), std::string::npos) << metrics;
     node.Kill(SIGTERM);
-    std::ifstream log(logPath);
+    std::ifstream log(own.LogPath);
     std::vector<std::string> lines;
     for (std::string line; std::getline(log, line);)
         lines.push_back(line);

@@ -1,7 +1,6 @@
 #include "backend/server/http_client.h"
 #include "backend/server/server_endpoint.h"
 #include "backend/server/wire.h"
-#include "base/files/temporary_folder.h"
 #include "base/records/serialization.h"
 #include "base/text/url.h"
 #include "base/time/system_clock.h"
@@ -11,8 +10,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,10 +79,6 @@ private:
     std::vector<PGconn*> _held;
 };
 
-std::string SettingsFor(const std::string& database) {
-    return fmt::format(R"({{"Port": 0, "Threads": 4, "Config": {{"Database": "{}"}}}})", database);
-}
-
 int SignIn(const BackendUrl& url, char device) {
     HttpClientConnection client(url);
     return client
@@ -93,40 +86,20 @@ int SignIn(const BackendUrl& url, char device) {
         .Status;
 }
 
-std::string Read(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-/// The lines of a node's log that hold the text.
-int LinesWith(const std::string& log, std::string_view text) {
-    std::istringstream lines(log);
-    int count = 0;
-    for (std::string line; std::getline(lines, line);)
-        count += line.find(text) != std::string::npos ? 1 : 0;
-    return count;
-}
-
 // One node more than the database has room for: it does not start, and says what to change, while the node that
 // serves already serves on.
 TEST(FullDatabaseTest, ANodeBeyondTheDatabasesRoomSaysWhatToChangeAndTheOthersServeOn) {
     if (!PostgresServer())
         GTEST_SKIP() << "no PostgreSQL; ctest starts a cluster with scripts/pg_cluster.sh";
-    PrivateCluster cluster(PrivateCluster::Kind::Plain);
-    const TemporaryFolder folder;
-    const std::string settingsPath = (folder.Path() / "server.json").string();
-    std::ofstream(settingsPath) << SettingsFor(cluster.Connection);
-    NodeProcess serving(settingsPath, (folder.Path() / "node.log").string());
-    Fillers others(cluster.Connection);
+    NodeOnItsOwnCluster serving;
+    Fillers others(serving.Cluster.Connection);
     others.Fill();
     // Room for 4 connections of the 11 that the next node takes (4 threads, 2 bulk ones, its own 3, and 2).
     others.Release(4);
     ServerSettings settings;
     settings.Port = 0;
     settings.Threads = 4;
-    settings.Config.Database = cluster.Connection;
+    settings.Config.Database = serving.Cluster.Connection;
     const SystemClock clock;
     try {
         const ServerService refused(settings, clock);
@@ -137,7 +110,7 @@ TEST(FullDatabaseTest, ANodeBeyondTheDatabasesRoomSaysWhatToChangeAndTheOthersSe
         EXPECT_NE(what.find("lower DatabaseConnections"), std::string::npos) << what;
         EXPECT_NE(what.find("max_connections"), std::string::npos) << what;
     }
-    EXPECT_EQ(SignIn(serving.Url, 'a'), 200);
+    EXPECT_EQ(SignIn(serving.Node().Url, 'a'), 200);
 }
 
 // A node whose sessions end, and that finds the database full as it connects again, answers Unavailable and says what
@@ -145,21 +118,17 @@ TEST(FullDatabaseTest, ANodeBeyondTheDatabasesRoomSaysWhatToChangeAndTheOthersSe
 TEST(FullDatabaseTest, ANodeThatFindsTheDatabaseFullLaterSaysWhatToChange) {
     if (!PostgresServer())
         GTEST_SKIP() << "no PostgreSQL; ctest starts a cluster with scripts/pg_cluster.sh";
-    PrivateCluster cluster(PrivateCluster::Kind::Plain);
-    const TemporaryFolder folder;
-    const std::string settingsPath = (folder.Path() / "server.json").string();
-    const std::string logPath = (folder.Path() / "node.log").string();
-    std::ofstream(settingsPath) << SettingsFor(cluster.Connection);
-    NodeProcess node(settingsPath, logPath);
+    NodeOnItsOwnCluster own;
+    const NodeProcess& node = own.Node();
     ASSERT_EQ(SignIn(node.Url, 'a'), 200);
-    Fillers others(cluster.Connection);
+    Fillers others(own.Cluster.Connection);
     others.Fill();
     others.TakeTheOthersPlaces();
     int status = 0;
     for (int attempt = 0; attempt < 3 && status != 503; ++attempt)
         status = SignIn(node.Url, 'b');
     EXPECT_EQ(status, 503);
-    EXPECT_NE(Read(logPath).find("lower DatabaseConnections"), std::string::npos) << Read(logPath);
+    EXPECT_NE(own.Log().find("lower DatabaseConnections"), std::string::npos) << own.Log();
     others.Release(20);
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while ((status = SignIn(node.Url, 'c')) != 200 && std::chrono::steady_clock::now() < deadline)
@@ -174,19 +143,9 @@ TEST(FullDatabaseTest, ANodeThatFindsTheDatabaseFullLaterSaysWhatToChange) {
 TEST(FullDatabaseTest, ADatabaseThatOthersKeepFullIsOneOutageThroughWhichTheNodeIsNotReady) {
     if (!PostgresServer())
         GTEST_SKIP() << "no PostgreSQL; ctest starts a cluster with scripts/pg_cluster.sh";
-    PrivateCluster cluster(PrivateCluster::Kind::Plain);
-    const TemporaryFolder folder;
-    const std::string settingsPath = (folder.Path() / "server.json").string();
-    const std::string logPath = (folder.Path() / "node.log").string();
-    std::ofstream(settingsPath) << fmt::format(
-        R"({{"Port": 0, "Threads": 4, "Config": {{"Database": "{}", "Limits": {{"CallsPerMinute": 1000000}}}}}})",
-        cluster.Connection);
-    NodeProcess node(settingsPath, logPath);
-    HttpClientConnection client(node.Url);
-    const HttpReply signIn =
-        client.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", std::string(42, 'a')}, Wire::Format));
-    ASSERT_EQ(signIn.Status, 200) << signIn.Body;
-    const SignInAnswer player = ParseRecord<SignInAnswer>(signIn.Body, Wire::Format);
+    NodeOnItsOwnCluster own(R"({"CallsPerMinute": 1000000})");
+    NodeProcess& node = own.Node();
+    const SignInAnswer player = node.SignInDevices(1, 'a').front();
     const std::string save = EscapeUrl(fmt::format("production/cloudSave/{}/Savegame", player.UserId));
     // A player saves and reads back, and a balancer asks whether the node is ready, on connections of their own.
     std::atomic<bool> stopping = false;
@@ -214,7 +173,7 @@ TEST(FullDatabaseTest, ADatabaseThatOthersKeepFullIsOneOutageThroughWhichTheNode
     });
     std::this_thread::sleep_for(1s);
 
-    Fillers others(cluster.Connection);
+    Fillers others(own.Cluster.Connection);
     others.Fill();
     for (int round = 0; round < 6; ++round) {
         others.TakeTheOthersPlaces();
@@ -242,14 +201,13 @@ TEST(FullDatabaseTest, ADatabaseThatOthersKeepFullIsOneOutageThroughWhichTheNode
     EXPECT_NE(first, ready.end()) << "never 503";
     EXPECT_EQ(std::count(first, last, 200), 0) << fmt::format("{}", fmt::join(ready, " "));
     EXPECT_EQ(ready.back(), 200);
-    const std::string metrics = client.Send("GET", Wire::NodeMetrics, "", "").Body;
+    const std::string metrics = HttpClientConnection(node.Url).Send("GET", Wire::NodeMetrics, "", "").Body;
     EXPECT_NE(metrics.find("brackwold_database_outages_total 1\n"), std::string::npos) << metrics;
     node.Kill(SIGTERM);
-    const std::string log = Read(logPath);
-    EXPECT_EQ(LinesWith(log, "lost its database"), 1) << log;
-    EXPECT_EQ(LinesWith(log, "reaches its database again"), 1) << log;
+    EXPECT_EQ(own.LogLinesWith("lost its database"), 1) << own.Log();
+    EXPECT_EQ(own.LogLinesWith("reaches its database again"), 1) << own.Log();
     for (const char* once : {"finds its database full", "change channel cannot connect", "announcer cannot connect"})
-        EXPECT_LE(LinesWith(log, once), 1) << once << " in\n" << log;
+        EXPECT_LE(own.LogLinesWith(once), 1) << once << " in\n" << own.Log();
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -185,6 +187,43 @@ private:
 
     Kind _kind;
     TemporaryFolder _folder;
+};
+
+/// A node in a process of its own on a plain cluster of its own, its log in a file: for the tests that do to the
+/// database what an operator or another program would. `limits` is its settings' Limits.
+class NodeOnItsOwnCluster {
+public:
+    explicit NodeOnItsOwnCluster(std::string_view limits = "{}") {
+        std::ofstream(SettingsPath) << fmt::format(
+            R"({{"Port": 0, "Threads": 4, "Config": {{"Database": "{}", "Limits": {}}}}})", Cluster.Connection, limits);
+        _node.emplace(SettingsPath, LogPath);
+    }
+
+    NodeProcess& Node() { return *_node; }
+
+    std::string Log() const {
+        std::ifstream file(LogPath);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    /// The lines of the node's log that hold the text.
+    int LogLinesWith(std::string_view text) const {
+        std::istringstream lines(Log());
+        int count = 0;
+        for (std::string line; std::getline(lines, line);)
+            count += line.find(text) != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    PrivateCluster Cluster{PrivateCluster::Kind::Plain};
+    const TemporaryFolder Folder;
+    const std::string SettingsPath = (Folder.Path() / "server.json").string();
+    const std::string LogPath = (Folder.Path() / "node.log").string();
+
+private:
+    std::optional<NodeProcess> _node;
 };
 
 } // namespace brackwold

@@ -274,5 +274,43 @@ TEST(DatabaseOutageTest, ASqliteFileThatAnotherProcessHoldsIsLoggedWhenItBeginsA
     EXPECT_EQ(lines[1].find("The backend store can use its file again"), 0u) << lines[1];
 }
 
+// Another process that takes the file for writing again and again, letting the node's writes through now and then, is
+// one outage of the node: told and counted once, and ended once the node has written for a while.
+TEST(DatabaseOutageTest, ASqliteFileThatAnotherProcessTakesAgainAndAgainIsOneOutage) {
+    const WorkingFolder folder;
+    constexpr std::chrono::milliseconds held(2000);
+    Node node("", {}, {.Held = held});
+    const SignInAnswer player = node.SignIn(std::string(64, 'p'));
+    const std::string target = fmt::format("{}?verb=Set&path={}", Wire::Database,
+                                           EscapeUrl(fmt::format("production/cloudSave/{}/Savegame", player.UserId)));
+    const auto save = [&](int number) {
+        return node
+            .Send("POST", target, player.Token, fmt::format(R"({{"Metadata":{{}},"SavegameJsonString":"{}"}})", number))
+            .Status;
+    };
+    ASSERT_EQ(save(0), 200);
+
+    LogLines log;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open("backend.sqlite", &other), SQLITE_OK);
+    for (int takes = 1; takes <= 2; ++takes) {
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(save(takes), 503);
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        EXPECT_EQ(save(takes), 200) << "a write between the other's";
+    }
+    sqlite3_close(other);
+    EXPECT_EQ(node.Send("GET", std::string(Wire::NodeReady), "").Status, 503) << "not yet held for a while";
+    std::this_thread::sleep_for(held + std::chrono::milliseconds(100));
+    EXPECT_EQ(save(3), 200);
+    EXPECT_EQ(node.Send("GET", std::string(Wire::NodeReady), "").Status, 200);
+    const std::string metrics = node.Send("GET", std::string(Wire::NodeMetrics), "").Body;
+    EXPECT_NE(metrics.find("brackwold_database_outages_total 1\n"), std::string::npos) << metrics;
+    const std::vector<std::string> lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u) << fmt::format("{}", fmt::join(lines, "\n"));
+    EXPECT_NE(lines[0].find("cannot use its file for now"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1].find("The backend store can use its file again"), 0u) << lines[1];
+}
+
 } // namespace
 } // namespace brackwold

@@ -1,6 +1,6 @@
-// Who may connect: the accept loop, the node's cap and each address's, the connections that wait for a request (the
-// first to go when the node is full, then the WebSockets that an account holds beyond its first), the WebSockets' own
-// cap below the node's, and the sweep that ends those whose time is up.
+// Who may connect: the accept loop, the node's cap and each address's, the connections that wait for a request or
+// whose bodies come too slowly (the first to go when the node is full, then the WebSockets that an account holds
+// beyond its first), the WebSockets' own cap below the node's, and the sweep that ends those whose time is up.
 
 #include "backend/server/http_server_parts.h"
 
@@ -108,6 +108,7 @@ void HttpServer::Impl::GiveAddressWebSocket(const std::string& address) {
 std::list<IdleEntry>& HttpServer::Impl::Waiters(Waiting waits) {
     switch (waits) {
     case Waiting::Request: return Idle;
+    case Waiting::Body: return Reading;
     case Waiting::Listener: return Unlistened;
     case Waiting::Change: return Listening;
     }
@@ -155,6 +156,43 @@ std::shared_ptr<Deadline> FirstLive(const std::list<IdleEntry>& list, bool& goin
 
 } // namespace
 
+std::pair<std::shared_ptr<Deadline>, Deadline::Clock::time_point>
+HttpServer::Impl::LongestWaiting(const std::list<IdleEntry>& requests, const std::string* address, bool& going) {
+    // Chosen by their entries, whose connections' fields stay while they are listed, even once their last owners are
+    // gone: their ends take them off under this lock. Only the one chosen is held, and by the caller, as one held here
+    // and let go under the lock could be its last owner, whose end takes the lock.
+    const IdleEntry* longest = nullptr;
+    Deadline::Clock::time_point since = Deadline::Clock::time_point::max();
+    for (const IdleEntry& waiting : requests) {
+        if (!waiting.Connection.expired()) {
+            longest = &waiting;
+            since = waiting.Address->WaitsSince;
+            break;
+        }
+        going = true;
+    }
+    // A body that has come more slowly than any real client's holds its place for nothing, as one that waits does;
+    // one that keeps its pace is a request under way, and stays.
+    const Deadline::Clock::time_point now = Deadline::Clock::now();
+    for (const IdleEntry& reading : Reading) {
+        if (address && *reading.Address->Address != *address)
+            continue;
+        if (reading.Connection.expired()) {
+            going = true;
+            continue;
+        }
+        const Deadline::Clock::time_point behind = reading.Address->BodyBehind();
+        if (behind <= now && behind < since) {
+            since = behind;
+            longest = &reading;
+        }
+    }
+    std::shared_ptr<Deadline> connection = longest ? longest->Connection.lock() : nullptr;
+    if (longest && !connection)
+        going = true;
+    return {std::move(connection), since};
+}
+
 bool HttpServer::Impl::EvictIdle() {
     return MakeRoom(true);
 }
@@ -171,13 +209,14 @@ bool HttpServer::Impl::MakeRoom(bool forAConnection) {
     {
         const std::scoped_lock lock(IdleMutex);
         bool going = false;
+        Deadline::Clock::time_point requestSince;
         if (forAConnection)
-            request = FirstLive(Idle, going);
+            std::tie(request, requestSince) = LongestWaiting(Idle, nullptr, going);
         listener = FirstLive(Unlistened, going);
         // A WebSocket just taken has a moment for its first listener, or a burst of new clients would take each
         // other's places, each closed in turn before it could say what it follows; those after it are newer still.
         const bool listenerMayGo = listener && Deadline::Clock::now() - listener->WaitsSince >= Timeouts.FirstListener;
-        if (request && (!listenerMayGo || request->QuietSince < listener->QuietSince))
+        if (request && (!listenerMayGo || requestSince < listener->WaitsSince))
             evicted = request;
         else if (listenerMayGo)
             evicted = listener;
@@ -212,8 +251,8 @@ bool HttpServer::Impl::EvictIdleOf(const std::string& address) {
         const std::scoped_lock lock(IdleMutex);
         const auto found = IdleByAddress.find(address);
         bool going = false;
-        if (found != IdleByAddress.end())
-            evicted = FirstLive(found->second, going);
+        static const std::list<IdleEntry> none;
+        evicted = LongestWaiting(found != IdleByAddress.end() ? found->second : none, &address, going).first;
         if (!evicted)
             return going;
         Unplace(*evicted);

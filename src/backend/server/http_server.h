@@ -14,8 +14,14 @@ class IBackendEndpoint;
 struct HttpTimeouts {
     /// A kept-alive connection that says nothing for this long is closed.
     std::chrono::milliseconds Idle = std::chrono::seconds(75);
-    /// The time a request has to arrive whole once its first byte has, and an answer to leave.
+    /// The time a request has to arrive whole once its first byte has, and an answer to leave. A body of known length
+    /// may take longer, as long as it comes at MinBodyRate.
     std::chrono::milliseconds Transfer = std::chrono::seconds(30);
+    /// The slowest that a body may come, in bytes a second, counted from its request's head: one that has come more
+    /// slowly makes room for another client as a connection that waits for a request does, and past Transfer it ends.
+    /// A twentieth of a slow mobile network's 20 kB/s, so that a save over one goes through even at a full node; a
+    /// client that sends a byte a second is plainly no game's.
+    std::size_t MinBodyRate = 1024;
     /// A new WebSocket's time to send its first listener before it may go to make room for another client: a game sends
     /// its listeners as soon as it is connected, which a slow network brings in a round trip or two.
     std::chrono::milliseconds FirstListener = std::chrono::seconds(2);

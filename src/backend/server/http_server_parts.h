@@ -10,6 +10,7 @@
 #include "backend/server/listener_holds.h"
 #include "backend/server/server_metrics.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -50,9 +51,9 @@ inline std::string_view View(beast::string_view text) {
 class Deadline;
 
 /// What a connection waits for, which says how it may make room for another: a request (or its TLS handshake, or its
-/// client's reading of its last answer), a WebSocket's first listener, or the changes that a WebSocket's listeners
-/// hear.
-enum class Waiting { Request, Listener, Change };
+/// client's reading of its last answer), the rest of a request's body, a WebSocket's first listener, or the changes
+/// that a WebSocket's listeners hear.
+enum class Waiting { Request, Body, Listener, Change };
 
 /// A connection's place among those that may make room for another. It may be going, its last owner gone, until its
 /// end takes it off; its address names it to the server's count of listeners meanwhile.
@@ -79,9 +80,15 @@ public:
 
     /// From the sweep's thread, once Passed: looks again on the connection's own strand, and closes it.
     virtual void Expire() = 0;
-    /// From any thread: closes the connection, which waits for a request that has not begun or is a WebSocket, to make
-    /// room for another.
+    /// From any thread: closes the connection, which waits for a request that has not begun, reads a body that has
+    /// come too slowly or is a WebSocket, to make room for another.
     virtual void Evict() = 0;
+
+    /// While it reads a body: the moment from which the body has come more slowly than HttpTimeouts::MinBodyRate since
+    /// its head, unless more of it comes first. Written on the connection's strand, read by whoever makes room.
+    Clock::time_point BodyBehind() const {
+        return Clock::time_point(Clock::duration(_bodyBehind.load(std::memory_order_relaxed)));
+    }
 
     /// Its place among the connections that wait as it does, while it waits, and among its address's that wait for a
     /// request; under the server's IdleMutex, as is when it began to wait.
@@ -100,8 +107,26 @@ protected:
     }
     void ExpireNever() { _at.store(std::numeric_limits<Clock::rep>::max(), std::memory_order_relaxed); }
 
+    /// A body's head has come, and so much of the body with it.
+    void BodyBegins(std::size_t received, const HttpTimeouts& timeouts) {
+        _bodyBegan = Clock::now();
+        BodyCame(received, timeouts);
+    }
+    /// So much of the body has come: it falls behind its pace later, and its time, Transfer after its head, runs out no
+    /// sooner than then. A body that keeps its pace is never cut off, however long it is.
+    void BodyCame(std::size_t received, const HttpTimeouts& timeouts) {
+        const Clock::time_point behind =
+            _bodyBegan + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                             static_cast<double>(received) / static_cast<double>(timeouts.MinBodyRate)));
+        _bodyBehind.store(behind.time_since_epoch().count(), std::memory_order_relaxed);
+        _at.store(std::max(behind, _bodyBegan + timeouts.Transfer).time_since_epoch().count(),
+                  std::memory_order_relaxed);
+    }
+
 private:
     std::atomic<Clock::rep> _at = std::numeric_limits<Clock::rep>::max();
+    Clock::time_point _bodyBegan;
+    std::atomic<Clock::rep> _bodyBehind = std::numeric_limits<Clock::rep>::max();
 };
 
 } // namespace HttpServerParts
@@ -137,16 +162,18 @@ struct HttpServer::Impl {
     /// Places the connection last among those that wait as it does; from the place it had, if any.
     void MarkIdle(const std::shared_ptr<Deadline>& connection, Waiting waits = Waiting::Request);
     void MarkBusy(Deadline& connection);
-    /// Closes the connection that has waited for a request or a WebSocket for its first listener (past
-    /// HttpTimeouts::FirstListener) the longest, or when none waits, a WebSocket with listeners beyond an account's
-    /// share: of the account that holds the most, the one whose client has been quiet the longest. False when there is
-    /// none: a player's only WebSocket never goes.
+    /// Closes the connection that has waited for a request, read a body that came too slowly
+    /// (HttpTimeouts::MinBodyRate) or a WebSocket for its first listener (past HttpTimeouts::FirstListener) the
+    /// longest, or when none waits, a WebSocket with listeners beyond an account's share: of the account that holds the
+    /// most, the one whose client has been quiet the longest. False when there is none: a player's only WebSocket never
+    /// goes, nor a body that comes at a real client's pace.
     bool EvictIdle();
     /// Closes a WebSocket to make room for another, as EvictIdle does but for the connections that wait for a
     /// request, whose going would leave the WebSockets as many.
     bool EvictWebSocket();
-    /// Closes the address's connection that has waited for a request the longest, to make room for its next. False
-    /// when none waits (none that is not going already, whose end gives its place back).
+    /// Closes the address's connection that has waited for a request, or read a body that came too slowly, the
+    /// longest, to make room for its next. False when none waits (none that is not going already, whose end gives its
+    /// place back).
     bool EvictIdleOf(const std::string& address);
 
     IBackendEndpoint& Endpoint;
@@ -173,6 +200,9 @@ struct HttpServer::Impl {
     /// IdleMutex, which a connection's end takes too: no connection may end while it is held.
     std::mutex IdleMutex;
     std::list<HttpServerParts::IdleEntry> Idle;
+    /// The connections that read a body, in no order that counts: each is judged by its own pace
+    /// (Deadline::BodyBehind).
+    std::list<HttpServerParts::IdleEntry> Reading;
     std::list<HttpServerParts::IdleEntry> Unlistened;
     std::list<HttpServerParts::IdleEntry> Listening;
     /// Each address's that wait for a request, the longest waiting first; under IdleMutex.
@@ -184,6 +214,11 @@ struct HttpServer::Impl {
     void Unplace(Deadline& connection);
     /// EvictIdle, or EvictWebSocket when not for a connection.
     bool MakeRoom(bool forAConnection);
+    /// Under IdleMutex: of the connections that wait for a request and those whose bodies have come too slowly, the
+    /// one that has done so the longest, and since when; of the address's alone when it names one. Notes one that is
+    /// going, as FirstLive does. The caller holds what it gives past the lock, as its last owner would end it.
+    std::pair<std::shared_ptr<Deadline>, Deadline::Clock::time_point>
+    LongestWaiting(const std::list<HttpServerParts::IdleEntry>& requests, const std::string* address, bool& going);
     /// What each account holds of the WebSockets' listeners.
     ListenerHolds Holds{Settings.MaxWebSocketsPerAccount, Settings.MaxListenersPerAccount};
     /// What the bodies of the requests under way hold, the node's and each account's.

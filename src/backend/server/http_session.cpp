@@ -139,14 +139,26 @@ private:
         _continued = false;
         if (_parser->content_length())
             return ReadBody(static_cast<std::size_t>(*_parser->content_length()));
+        if (_parser->is_done())
+            return OnRequest();
         _parser->body_limit(limit);
-        ExpireAfter(_server.Timeouts.Transfer);
-        http::async_read(_stream, _buffer, *_parser,
-                         [self = this->shared_from_this()](beast::error_code e, std::size_t) {
-                             if (e)
-                                 return self->Refuse(e);
-                             self->OnRequest();
-                         });
+        BodyBegins(0);
+        ReadChunks(0);
+    }
+
+    /// A body of no declared length, chunked, through the parser, paced as it comes.
+    void ReadChunks(std::size_t received) {
+        http::async_read_some(_stream, _buffer, *_parser,
+                              [self = this->shared_from_this(), received](beast::error_code error, std::size_t bytes) {
+                                  if (!error && !self->_parser->is_done()) {
+                                      self->BodyCame(received + bytes);
+                                      return self->ReadChunks(received + bytes);
+                                  }
+                                  self->BodyEnds();
+                                  if (error)
+                                      return self->Refuse(error);
+                                  self->OnRequest();
+                              });
     }
 
     /// Before a byte of its body is read: a request whose call acts for an account is refused without one, and the
@@ -179,7 +191,7 @@ private:
         ShrinkBuffer();
         if (buffered == length)
             return OnRequest();
-        ExpireAfter(_server.Timeouts.Transfer);
+        BodyBegins(buffered);
         ReadBodyOn(length);
     }
 
@@ -196,14 +208,28 @@ private:
         _stream.async_read_some(net::buffer(body.data() + _bodyCame, body.size() - _bodyCame),
                                 [self = this->shared_from_this(), length](beast::error_code error, std::size_t read) {
                                     // A client that ends halfway through its body has nothing to be answered.
-                                    if (error)
+                                    if (error) {
+                                        self->BodyEnds();
                                         return self->Close();
+                                    }
                                     self->_bodyCame += read;
-                                    if (self->_bodyCame == length)
+                                    if (self->_bodyCame == length) {
+                                        self->BodyEnds();
                                         return self->OnRequest();
+                                    }
+                                    self->BodyCame(self->_bodyCame);
                                     self->ReadBodyOn(length);
                                 });
     }
+
+    /// A body is read at its client's pace, or makes room for another client once it has come too slowly to be a
+    /// real one's; past its time it ends (Deadline::BodyCame).
+    void BodyBegins(std::size_t received) {
+        Deadline::BodyBegins(received, _server.Timeouts);
+        _server.MarkIdle(this->shared_from_this(), Waiting::Body);
+    }
+    void BodyCame(std::size_t received) { Deadline::BodyCame(received, _server.Timeouts); }
+    void BodyEnds() { _server.MarkBusy(*this); }
 
     /// The node, or the client's address, holds as many WebSockets as it may: the client is told so and when to try
     /// again, counted as the upgrades that are taken are, and its connection ends, as it asked for nothing else.

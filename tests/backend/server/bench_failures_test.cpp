@@ -43,11 +43,13 @@ TEST(BenchFailuresTest, FailedCallsAreToldByTheirReasonAndTheAddressCapByTheNode
                                    std::string(static_cast<std::size_t>(ServiceLimits{}.MaxCallBytes) + 1, ' ')));
     }
     {
-        // The place held by a request under way, which cannot make room for another of the address's.
+        // The place held by a request under way, which cannot make room for another of the address's: half of its
+        // body has come, ahead of the slowest pace for seconds yet.
         net_streams::net::io_context io;
         net_streams::tcp::socket held = ConnectFrom(io, "127.0.0.1", server.Port());
-        net_streams::net::write(held, net_streams::net::buffer(std::string_view(
-                                          "POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{")));
+        net_streams::net::write(held, net_streams::net::buffer(fmt::format(
+                                          "POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nContent-Length: 16000\r\n\r\n{}",
+                                          std::string(8000, ' '))));
         // The place counts as under way once the node has read the request's head, which under the sanitizers on a
         // busy machine can take a while.
         std::this_thread::sleep_for(std::chrono::seconds(1));

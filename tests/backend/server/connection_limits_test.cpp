@@ -150,15 +150,16 @@ protected:
 };
 
 TEST_F(ConnectionLimitsTest, OneAddressHoldsItsShareAndNoMore) {
-    // Each in the middle of its request, so that none may make room.
+    // Each in the middle of its request, its body ahead of the slowest pace for seconds yet, so that none may make
+    // room.
     std::vector<tcp::socket> held;
     held.reserve(3);
-    const std::string body = R"({"version":1})";
+    const std::string body = fmt::format(R"({{"version":1,"pad":"{}"}})", std::string(4000, ' '));
     for (int i = 0; i < 3; ++i) {
         held.push_back(Connect("127.0.0.1"));
         net::write(held.back(), net::buffer(fmt::format("POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nAuthorization: "
                                                         "Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
-                                                        Token, body.size(), body.substr(0, 1))));
+                                                        Token, body.size(), body.substr(0, 3000))));
     }
     std::this_thread::sleep_for(100ms);
     tcp::socket beyond = Connect("127.0.0.1");
@@ -166,7 +167,7 @@ TEST_F(ConnectionLimitsTest, OneAddressHoldsItsShareAndNoMore) {
     tcp::socket other = Connect("127.0.0.2");
     EXPECT_EQ(Answered(other), 200) << "another address is answered";
     for (tcp::socket& socket : held) {
-        net::write(socket, net::buffer(body.substr(1)));
+        net::write(socket, net::buffer(body.substr(3000)));
         beast::flat_buffer buffer;
         http::response<http::string_body> answer;
         http::read(socket, buffer, answer);
@@ -460,6 +461,95 @@ TEST_F(FullNodeTest, AWebSocketJustTakenKeepsItsPlaceWhileItSendsItsFirstListene
     EXPECT_EQ(answer.result_int(), 503);
     const std::string token = Endpoint.SignIn({"device", "player-arriving"}).Token;
     EXPECT_EQ(ListenOn(*arriving, {.Id = 1, .Token = token, .Target = {.Path = "x"}}).Error, CallableStatusCode::None);
+}
+
+/// Clients that each send a call's head and then its body a byte at a time, and connect again whenever the node has
+/// closed them, from the addresses that `from` gives, until they go. Every third body is chunked.
+class SlowBodies {
+public:
+    SlowBodies(int port, int count, std::string token, std::function<std::string(int)> from)
+        : _port(port), _count(count), _token(std::move(token)), _from(std::move(from)), _thread([this] { Run(); }) {}
+    SlowBodies(const SlowBodies&) = delete;
+    SlowBodies& operator=(const SlowBodies&) = delete;
+    ~SlowBodies() {
+        _stop = true;
+        _thread.join();
+    }
+
+    /// The connections made so far.
+    int Connections() const { return _connections; }
+
+private:
+    void Run() {
+        net::io_context io;
+        std::vector<std::optional<tcp::socket>> sockets(_count);
+        while (!_stop) {
+            for (int c = 0; c < _count; ++c) {
+                beast::error_code error;
+                if (sockets[c])
+                    net::write(*sockets[c], net::buffer(std::string_view(c % 3 == 2 ? "1" : " ")), error);
+                if (sockets[c] && !error)
+                    continue;
+                sockets[c].emplace(ConnectFrom(io, _from(c).c_str(), _port));
+                ++_connections;
+                const std::string_view length =
+                    c % 3 == 2 ? "Transfer-Encoding: chunked\r\n\r\n" : "Content-Length: 1000\r\n\r\n";
+                net::write(*sockets[c],
+                           net::buffer(fmt::format("POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer "
+                                                   "{}\r\n{}",
+                                                   _token, length)),
+                           error);
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+
+    const int _port;
+    const int _count;
+    const std::string _token;
+    const std::function<std::string(int)> _from;
+    std::atomic<bool> _stop = false;
+    std::atomic<int> _connections = 0;
+    std::thread _thread;
+};
+
+TEST_F(FullNodeTest, BodiesThatComeTooSlowlyForAnyGameMakeRoomForCallsAndTheOperators) {
+    // Players' only WebSockets hold all that WebSockets may, so that slow bodies could hold the rest; more of them
+    // than the rest, each from an address of its own or all from one.
+    std::vector<std::unique_ptr<WebSocket>> joined;
+    for (int p = 0; p < WebSocketCap(Settings.MaxConnections); ++p) {
+        websocket::response_type answer;
+        joined.push_back(Join(fmt::format("127.0.1.{}", p + 1), fmt::format("player-{}", p), answer));
+        ASSERT_TRUE(joined.back());
+    }
+    const std::string token = Endpoint.SignIn({"device", "player-0"}).Token;
+    for (const bool oneAddress : {false, true}) {
+        SCOPED_TRACE(oneAddress ? "from one address" : "each from its own");
+        const SlowBodies slow(Server->Port(), 4, Token, [oneAddress](int c) {
+            return oneAddress ? std::string("127.0.6.1") : fmt::format("127.0.6.{}", c + 1);
+        });
+        while (slow.Connections() < 8)
+            std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(300ms);
+        struct Case {
+            http::verb Method;
+            std::string_view Target;
+            std::string Token;
+        };
+        for (int round = 0; round < 3; ++round) {
+            for (const Case& test :
+                 {Case{http::verb::get, Wire::NodeHealth}, Case{http::verb::get, Wire::NodeReady},
+                  Case{http::verb::get, Wire::NodeMetrics}, Case{http::verb::post, "/v1/call/echo", token}}) {
+                SCOPED_TRACE(test.Target);
+                const auto answer = AskAnew("127.0.2.1", test.Method, test.Target, test.Token);
+                ASSERT_TRUE(answer) << "closed unanswered";
+                EXPECT_EQ(answer->result_int(), 200) << answer->body();
+            }
+            std::this_thread::sleep_for(200ms);
+        }
+    }
+    for (const std::unique_ptr<WebSocket>& socket : joined)
+        EXPECT_FALSE(EndsWithin(socket->next_layer(), 50ms)) << "a player's only WebSocket went";
 }
 
 /// A node with room to spare, and an address that its players' WebSockets could fill.

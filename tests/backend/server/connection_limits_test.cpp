@@ -351,6 +351,24 @@ protected:
         return answer;
     }
 
+    /// That a player's call and the operators' routes are each answered on a new connection from the address.
+    void ExpectCallsAndOperatorsAnswered(const char* from) {
+        const std::string token = Endpoint.SignIn({"device", "player-0"}).Token;
+        struct Case {
+            http::verb Method;
+            std::string_view Target;
+            std::string Token;
+        };
+        for (const Case& test :
+             {Case{http::verb::get, Wire::NodeHealth}, Case{http::verb::get, Wire::NodeReady},
+              Case{http::verb::get, Wire::NodeMetrics}, Case{http::verb::post, "/v1/call/echo", token}}) {
+            SCOPED_TRACE(test.Target);
+            const auto answer = AskAnew(from, test.Method, test.Target, test.Token);
+            ASSERT_TRUE(answer) << "closed unanswered";
+            EXPECT_EQ(answer->result_int(), 200) << answer->body();
+        }
+    }
+
     /// That the node counts so many WebSockets declined for the reason, read from an address of its own.
     void ExpectDeclined(const char* from, std::string_view reason, std::size_t count) {
         const auto metrics = AskAnew(from, http::verb::get, Wire::NodeMetrics);
@@ -391,20 +409,7 @@ TEST_F(FullNodeTest, PlayersOnlyWebSocketsLeaveRoomForCallsAndTheNodeSaysWhenItH
     }
 
     // A call, a player's among them, and the operators' routes are answered on new connections.
-    const std::string token = Endpoint.SignIn({"device", "player-0"}).Token;
-    struct Case {
-        http::verb Method;
-        std::string_view Target;
-        std::string Token;
-    };
-    for (const Case& test :
-         {Case{http::verb::get, Wire::NodeHealth}, Case{http::verb::get, Wire::NodeReady},
-          Case{http::verb::get, Wire::NodeMetrics}, Case{http::verb::post, "/v1/call/echo", token}}) {
-        SCOPED_TRACE(test.Target);
-        const auto answer = AskAnew("127.0.2.1", test.Method, test.Target, test.Token);
-        ASSERT_TRUE(answer) << "closed unanswered";
-        EXPECT_EQ(answer->result_int(), 200) << answer->body();
-    }
+    ExpectCallsAndOperatorsAnswered("127.0.2.1");
     const auto metrics = AskAnew("127.0.2.2", http::verb::get, Wire::NodeMetrics);
     ASSERT_TRUE(metrics);
     EXPECT_NE(metrics->body().find(fmt::format("brackwold_websockets {}\n", joined.size())), std::string::npos);
@@ -516,13 +521,9 @@ private:
 TEST_F(FullNodeTest, BodiesThatComeTooSlowlyForAnyGameMakeRoomForCallsAndTheOperators) {
     // Players' only WebSockets hold all that WebSockets may, so that slow bodies could hold the rest; more of them
     // than the rest, each from an address of its own or all from one.
-    std::vector<std::unique_ptr<WebSocket>> joined;
-    for (int p = 0; p < WebSocketCap(Settings.MaxConnections); ++p) {
-        websocket::response_type answer;
-        joined.push_back(Join(fmt::format("127.0.1.{}", p + 1), fmt::format("player-{}", p), answer));
-        ASSERT_TRUE(joined.back());
-    }
-    const std::string token = Endpoint.SignIn({"device", "player-0"}).Token;
+    const Joined joined =
+        JoinPlayers(WebSocketCap(Settings.MaxConnections), [](int p) { return fmt::format("127.0.1.{}", p + 1); });
+    ASSERT_TRUE(joined.Declined.empty());
     for (const bool oneAddress : {false, true}) {
         SCOPED_TRACE(oneAddress ? "from one address" : "each from its own");
         const SlowBodies slow(Server->Port(), 4, Token, [oneAddress](int c) {
@@ -531,24 +532,12 @@ TEST_F(FullNodeTest, BodiesThatComeTooSlowlyForAnyGameMakeRoomForCallsAndTheOper
         while (slow.Connections() < 8)
             std::this_thread::sleep_for(10ms);
         std::this_thread::sleep_for(300ms);
-        struct Case {
-            http::verb Method;
-            std::string_view Target;
-            std::string Token;
-        };
         for (int round = 0; round < 3; ++round) {
-            for (const Case& test :
-                 {Case{http::verb::get, Wire::NodeHealth}, Case{http::verb::get, Wire::NodeReady},
-                  Case{http::verb::get, Wire::NodeMetrics}, Case{http::verb::post, "/v1/call/echo", token}}) {
-                SCOPED_TRACE(test.Target);
-                const auto answer = AskAnew("127.0.2.1", test.Method, test.Target, test.Token);
-                ASSERT_TRUE(answer) << "closed unanswered";
-                EXPECT_EQ(answer->result_int(), 200) << answer->body();
-            }
+            ExpectCallsAndOperatorsAnswered("127.0.2.1");
             std::this_thread::sleep_for(200ms);
         }
     }
-    for (const std::unique_ptr<WebSocket>& socket : joined)
+    for (const std::unique_ptr<WebSocket>& socket : joined.Sockets)
         EXPECT_FALSE(EndsWithin(socket->next_layer(), 50ms)) << "a player's only WebSocket went";
 }
 

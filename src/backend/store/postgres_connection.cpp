@@ -83,7 +83,7 @@ PGconn* PostgresParts::Connect(const std::string& connection) {
 }
 
 PostgresStore::Connection::Connection(const std::string& connection, std::atomic<std::int64_t>& roundTrips)
-    : _db(Connect(connection)), _roundTrips(roundTrips) {
+    : _connection(connection), _db(Connect(connection)), _roundTrips(roundTrips) {
     // A constructor that throws runs no destructor: the session that failed is let go here.
     try {
         if (PQstatus(_db) != CONNECTION_OK)
@@ -106,6 +106,33 @@ void PostgresStore::Connection::Reconnect() {
     if (IsLost())
         throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", ConnectFailure(_db)));
     SetUpSession();
+}
+
+void PostgresStore::Connection::Renew() {
+    PGconn* fresh = Connect(_connection);
+    if (PQstatus(fresh) != CONNECTION_OK) {
+        const std::string failure = ConnectFailure(fresh);
+        PQfinish(fresh);
+        if (Holds())
+            return;
+        throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", failure));
+    }
+    PQfinish(std::exchange(_db, fresh));
+    _prepared.clear();
+    _owed.clear();
+    SetUpSession();
+}
+
+bool PostgresStore::Connection::Holds() {
+    // The goodbye comes as an error and then the socket's end, which libpq reads apart.
+    for (int read = 0; read < 4 && !IsLost(); ++read) {
+        pollfd wait{.fd = PQsocket(_db), .events = POLLIN, .revents = 0};
+        if (::poll(&wait, 1, 0) <= 0)
+            break;
+        if (!PQconsumeInput(_db))
+            return false;
+    }
+    return !IsLost();
 }
 
 void PostgresStore::Connection::SetUpSession() {

@@ -50,10 +50,17 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     bool IsLost() const { return PQstatus(_db) != CONNECTION_OK; }
+    /// Whether the session holds, once what the database sent it unasked (the goodbye of a session that it ended) is
+    /// read: no round trip.
+    bool Holds();
 
     /// Connects again, as after the database's restart: its statements prepared and its pipeline went with the old
     /// session. Throws while the database cannot be reached, and the next use tries again.
     void Reconnect();
+    /// Connects again for a session that may have ended with others, unseen: the new session replaces the old once it
+    /// is made. While the database has no room for it, a session that still holds is kept and serves on; one that
+    /// ended throws as Reconnect does.
+    void Renew();
 
     /// The store's count of lost connections when this one was last made: an older one may have lost its session
     /// with the others, unnoticed until its next statement fails.
@@ -294,6 +301,7 @@ private:
         Connection& _connection;
     };
 
+    std::string _connection;
     PGconn* _db;
     int _resultFormat = 0;
     PackedValues _packed;

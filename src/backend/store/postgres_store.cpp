@@ -80,7 +80,12 @@ PostgresStore::Connection& PostgresStore::Take() {
 void PostgresStore::Give(Connection& connection) {
     {
         const std::lock_guard lock(_mutex);
-        _free.push_back(&connection);
+        // One that could not connect again goes under those that hold, so that the next call takes one of theirs
+        // while any is free, rather than this one again: a database that others keep full refuses it for a while.
+        if (connection.IsLost())
+            _free.insert(_free.begin(), &connection);
+        else
+            _free.push_back(&connection);
     }
     _freed.notify_one();
 }
@@ -139,31 +144,58 @@ StoreStatistics PostgresStore::Statistics() const {
 }
 
 void PostgresStore::RunOnConnection(const Work& work, bool writes) {
-    Connection& connection = Take();
-    struct Returned {
-        PostgresStore& Store;
-        Connection& Taken;
-        ~Returned() { Store.Give(Taken); }
-    } returned{*this, connection};
-    // A database that went away and came back (a restart, a failover) ended every session: a connection that lost its
-    // own, or is older than one that did, connects again before it is used.
-    if (connection.IsLost() || connection.Generation != _lostConnections.load()) {
-        connection.Generation = _lostConnections.load();
-        connection.Reconnect();
+    // A call whose connection finds the database full as it connects again has sent nothing, and goes again on
+    // another, which may hold a session still; so does a read whose connection was lost under it, as a read may run
+    // twice.
+    for (int attempt = 1;; ++attempt) {
+        const bool last = attempt == Attempts;
+        Connection& connection = Take();
+        struct Returned {
+            PostgresStore& Store;
+            Connection& Taken;
+            ~Returned() { Store.Give(Taken); }
+        } returned{*this, connection};
+        try {
+            ConnectAgain(connection);
+        } catch (const StoreOutage& error) {
+            if (last || !IsFullDatabase(error.what()))
+                throw;
+            continue;
+        }
+        // Counted in use once it holds a session, until it is given back.
+        struct InUse {
+            std::atomic<int>& Count;
+            explicit InUse(std::atomic<int>& count) : Count(count) { ++Count; }
+            ~InUse() { --Count; }
+            InUse(const InUse&) = delete;
+            InUse& operator=(const InUse&) = delete;
+        } inUse{_connectionsInUse};
+        connection.Writes = writes;
+        if (writes) {
+            WriteOn(connection, work);
+            return;
+        }
+        if (ReadOn(connection, work, last))
+            return;
     }
-    // Counted in use once it holds a session, until it is given back.
-    struct InUse {
-        std::atomic<int>& Count;
-        explicit InUse(std::atomic<int>& count) : Count(count) { ++Count; }
-        ~InUse() { --Count; }
-        InUse(const InUse&) = delete;
-        InUse& operator=(const InUse&) = delete;
-    } inUse{_connectionsInUse};
-    connection.Writes = writes;
-    if (writes)
-        WriteOn(connection, work);
-    else
-        ReadOn(connection, work);
+}
+
+void PostgresStore::ConnectAgain(Connection& connection) {
+    const int lost = _lostConnections.load();
+    // One that lost its session, or met an outage that its socket has not told yet, connects again; so does one whose
+    // session the database ended while it was free, before the call sends anything on it.
+    if (connection.IsLost() || connection.Generation < 0 || !connection.Holds()) {
+        connection.Generation = lost;
+        connection.Reconnect();
+        return;
+    }
+    // A database that went away and came back (a restart, a failover) ended every session: one older than a
+    // connection that lost its own connects again before it is used. But the database may have ended only some, as
+    // an operator or another program does to make room, and a session that holds is kept while it has none.
+    if (connection.Generation != lost) {
+        connection.Generation = lost;
+        connection.Renew();
+    }
 }
 
 bool PostgresStore::NoteIfLost(Connection& connection) {
@@ -175,23 +207,22 @@ bool PostgresStore::NoteIfLost(Connection& connection) {
     return connection.IsLost();
 }
 
-void PostgresStore::ReadOn(Connection& connection, const Work& work) {
+bool PostgresStore::ReadOn(Connection& connection, const Work& work, bool last) {
     // Each statement of a transaction at the default isolation sees what was committed when it began, just as a
-    // statement of its own does; a read therefore needs no transaction, and saves the round trips of one. A read
-    // that lost its connection goes again on a new one.
+    // statement of its own does; a read therefore needs no transaction, and saves the round trips of one.
     for (int attempt = 1;; ++attempt) {
         try {
             work(connection);
-            return;
+            return true;
         } catch (const RetryableError&) {
             if (attempt == Attempts)
                 throw;
         } catch (const StoreError&) {
             if (!NoteIfLost(connection))
                 throw;
-            if (attempt == Attempts)
+            if (last)
                 ThrowAsOutage();
-            connection.Reconnect();
+            return false;
         }
     }
 }

@@ -64,8 +64,11 @@ private:
     /// Runs the work on a free connection, in a transaction, again when the database asks for a retry.
     void Run(const Work& work, bool writes);
     void RunOnConnection(const Work& work, bool writes);
-    /// A read runs without a transaction, again on a new connection when its own was lost.
-    void ReadOn(Connection& connection, const Work& work);
+    /// Connects the connection again when its session ended, or may have ended with others.
+    void ConnectAgain(Connection& connection);
+    /// A read runs without a transaction; false when its connection was lost, for it to go again on another, unless
+    /// it is the `last` try.
+    bool ReadOn(Connection& connection, const Work& work, bool last);
     /// A write runs in a transaction, again when the database asks; never again once its connection was lost.
     void WriteOn(Connection& connection, const Work& work);
     /// One try of a write, to its commit and the news of its changes.

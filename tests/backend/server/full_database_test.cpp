@@ -74,6 +74,22 @@ public:
         ADD_FAILURE() << "the others' sessions came back every time";
     }
 
+    /// Ends the node's pooled sessions but the `kept` that have been idle longest, so that those that served last are
+    /// gone, and takes their places.
+    void EndTheNodesSessionsBut(int kept) {
+        ASSERT_FALSE(_held.empty());
+        const std::string ending = fmt::format(
+            "SELECT pg_terminate_backend(pid) FROM (SELECT pid FROM pg_stat_activity "
+            "WHERE backend_type = 'client backend' AND application_name <> 'filler' AND state = 'idle' "
+            "AND query NOT LIKE 'LISTEN%' AND query NOT LIKE 'NOTIFY%' ORDER BY state_change OFFSET {}) AS ended",
+            kept);
+        PGresult* result = PQexec(_held.front(), ending.c_str());
+        EXPECT_EQ(PQresultStatus(result), PGRES_TUPLES_OK) << PQerrorMessage(_held.front());
+        EXPECT_GT(PQntuples(result), 0);
+        PQclear(result);
+        Fill(200ms);
+    }
+
 private:
     std::string _connection;
     std::vector<PGconn*> _held;
@@ -208,6 +224,35 @@ TEST(FullDatabaseTest, ADatabaseThatOthersKeepFullIsOneOutageThroughWhichTheNode
     EXPECT_EQ(own.LogLinesWith("reaches its database again"), 1) << own.Log();
     for (const char* once : {"finds its database full", "change channel cannot connect", "announcer cannot connect"})
         EXPECT_LE(own.LogLinesWith(once), 1) << once << " in\n" << own.Log();
+}
+
+// Another program ends most of the node's sessions, those that served last among them, and takes their places. The
+// calls are answered on the sessions that the node still holds, rather than refused again and again on one that
+// cannot connect.
+TEST(FullDatabaseTest, ANodeServesOnTheSessionsThatItStillHoldsWhileTheDatabaseIsFull) {
+    if (!PostgresServer())
+        GTEST_SKIP() << "no PostgreSQL; ctest starts a cluster with scripts/pg_cluster.sh";
+    NodeOnItsOwnCluster own(R"({"CallsPerMinute": 1000000})");
+    NodeProcess& node = own.Node();
+    const SignInAnswer player = node.SignInDevices(1, 'a').front();
+    const std::string save = EscapeUrl(fmt::format("production/cloudSave/{}/Savegame", player.UserId));
+    HttpClientConnection calls(node.Url);
+    const auto call = [&](int n) {
+        const bool saves = n % 2 == 0;
+        return calls
+            .Send("POST", fmt::format("{}?verb={}&path={}", Wire::Database, saves ? "Set" : "Get", save), player.Token,
+                  saves ? fmt::format(R"({{"Metadata":{{}},"SavegameJsonString":"{}"}})", n) : "")
+            .Status;
+    };
+    ASSERT_EQ(call(0), 200);
+    Fillers others(own.Cluster.Connection);
+    others.Fill();
+    others.EndTheNodesSessionsBut(3);
+    std::vector<int> statuses;
+    for (int n = 1; n <= 20; ++n)
+        statuses.push_back(call(n));
+    EXPECT_LE(std::ranges::count_if(statuses, [](int status) { return status != 200; }), 1)
+        << fmt::format("{}", fmt::join(statuses, " "));
 }
 
 } // namespace

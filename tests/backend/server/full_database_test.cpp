@@ -102,6 +102,26 @@ int SignIn(const BackendUrl& url, char device) {
         .Status;
 }
 
+/// A player of the node who saves and reads the save back, in turn: the n-th call saves when n is even.
+class SavingPlayer {
+public:
+    explicit SavingPlayer(NodeProcess& node)
+        : _player(node.SignInDevices(1, 'a').front()),
+          _save(EscapeUrl(fmt::format("production/cloudSave/{}/Savegame", _player.UserId))) {}
+
+    int Call(HttpClientConnection& calls, int n) const {
+        const bool saves = n % 2 == 0;
+        return calls
+            .Send("POST", fmt::format("{}?verb={}&path={}", Wire::Database, saves ? "Set" : "Get", _save),
+                  _player.Token, saves ? fmt::format(R"({{"Metadata":{{}},"SavegameJsonString":"{}"}})", n) : "")
+            .Status;
+    }
+
+private:
+    SignInAnswer _player;
+    std::string _save;
+};
+
 // One node more than the database has room for: it does not start, and says what to change, while the node that
 // serves already serves on.
 TEST(FullDatabaseTest, ANodeBeyondTheDatabasesRoomSaysWhatToChangeAndTheOthersServeOn) {
@@ -161,8 +181,7 @@ TEST(FullDatabaseTest, ADatabaseThatOthersKeepFullIsOneOutageThroughWhichTheNode
         GTEST_SKIP() << "no PostgreSQL; ctest starts a cluster with scripts/pg_cluster.sh";
     NodeOnItsOwnCluster own(R"({"CallsPerMinute": 1000000})");
     NodeProcess& node = own.Node();
-    const SignInAnswer player = node.SignInDevices(1, 'a').front();
-    const std::string save = EscapeUrl(fmt::format("production/cloudSave/{}/Savegame", player.UserId));
+    const SavingPlayer player(node);
     // A player saves and reads back, and a balancer asks whether the node is ready, on connections of their own.
     std::atomic<bool> stopping = false;
     std::atomic<int> answered = 0;
@@ -179,11 +198,7 @@ TEST(FullDatabaseTest, ADatabaseThatOthersKeepFullIsOneOutageThroughWhichTheNode
     std::thread game([&] {
         HttpClientConnection calls(node.Url);
         for (int n = 0; !stopping; ++n) {
-            const bool saves = n % 2 == 0;
-            const HttpReply reply = calls.Send(
-                "POST", fmt::format("{}?verb={}&path={}", Wire::Database, saves ? "Set" : "Get", save), player.Token,
-                saves ? fmt::format(R"({{"Metadata":{{}},"SavegameJsonString":"{}"}})", n) : "");
-            answered += reply.Status == 200 ? 1 : 0;
+            answered += player.Call(calls, n) == 200 ? 1 : 0;
             std::this_thread::sleep_for(50ms);
         }
     });
@@ -233,24 +248,15 @@ TEST(FullDatabaseTest, ANodeServesOnTheSessionsThatItStillHoldsWhileTheDatabaseI
     if (!PostgresServer())
         GTEST_SKIP() << "no PostgreSQL; ctest starts a cluster with scripts/pg_cluster.sh";
     NodeOnItsOwnCluster own(R"({"CallsPerMinute": 1000000})");
-    NodeProcess& node = own.Node();
-    const SignInAnswer player = node.SignInDevices(1, 'a').front();
-    const std::string save = EscapeUrl(fmt::format("production/cloudSave/{}/Savegame", player.UserId));
-    HttpClientConnection calls(node.Url);
-    const auto call = [&](int n) {
-        const bool saves = n % 2 == 0;
-        return calls
-            .Send("POST", fmt::format("{}?verb={}&path={}", Wire::Database, saves ? "Set" : "Get", save), player.Token,
-                  saves ? fmt::format(R"({{"Metadata":{{}},"SavegameJsonString":"{}"}})", n) : "")
-            .Status;
-    };
-    ASSERT_EQ(call(0), 200);
+    const SavingPlayer player(own.Node());
+    HttpClientConnection calls(own.Node().Url);
+    ASSERT_EQ(player.Call(calls, 0), 200);
     Fillers others(own.Cluster.Connection);
     others.Fill();
     others.EndTheNodesSessionsBut(3);
     std::vector<int> statuses;
     for (int n = 1; n <= 20; ++n)
-        statuses.push_back(call(n));
+        statuses.push_back(player.Call(calls, n));
     EXPECT_LE(std::ranges::count_if(statuses, [](int status) { return status != 200; }), 1)
         << fmt::format("{}", fmt::join(statuses, " "));
 }

@@ -4,6 +4,7 @@
 #include "backend/server/server_settings.h"
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 
 namespace brackwold {
@@ -14,7 +15,7 @@ class IBackendEndpoint;
 struct HttpTimeouts {
     /// A kept-alive connection that says nothing for this long is closed.
     std::chrono::milliseconds Idle = std::chrono::seconds(75);
-    /// The time a request has to arrive whole once its first byte has, and an answer to leave. A body of known length
+    /// The time a request has to arrive whole once its first byte has. A body of known length
     /// may take longer, as long as it comes at MinBodyRate.
     std::chrono::milliseconds Transfer = std::chrono::seconds(30);
     /// The slowest that a body may come, in bytes a second, counted from its request's head: one that has come more
@@ -22,6 +23,12 @@ struct HttpTimeouts {
     /// A twentieth of a slow mobile network's 20 kB/s, so that a save over one goes through even at a full node; a
     /// client that sends a byte a second is plainly no game's.
     std::size_t MinBodyRate = 1024;
+    /// How slowly a client may read what the node writes to it, an answer or a WebSocket's messages: after the grace,
+    /// at least so many bytes a second since the write began. A phone on a slow network (20 KB/s) reads a cloud save
+    /// of 900 KB in 45 s at five times the least; a client that reads nothing is ended after the grace and what its
+    /// socket's buffers took meanwhile, some seconds more, and what the node held for it goes.
+    std::chrono::milliseconds ReadGrace = std::chrono::seconds(10);
+    std::size_t LeastReadBytesPerSecond = 4 * 1024;
     /// A new WebSocket's time to send its first listener before it may go to make room for another client: a game sends
     /// its listeners as soon as it is connected, which a slow network brings in a round trip or two.
     std::chrono::milliseconds FirstListener = std::chrono::seconds(2);

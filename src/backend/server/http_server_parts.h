@@ -4,6 +4,7 @@
 // limits, and the server's own state. Included only by those files, as the network library's headers are large.
 
 #include "backend/i_backend_endpoint.h"
+#include "backend/server/answer_budget.h"
 #include "backend/server/beast_streams.h"
 #include "backend/server/body_budget.h"
 #include "backend/server/http_server.h"
@@ -102,6 +103,13 @@ public:
     std::uint64_t QuietSince = 0;
 
 protected:
+    /// When a write that began at `start`, of which the client's socket has taken `taken` bytes, is too slow to be a
+    /// real client's (HttpTimeouts::ReadGrace).
+    static Clock::time_point ReadDue(const HttpTimeouts& timeouts, Clock::time_point start, std::size_t taken) {
+        return start + timeouts.ReadGrace +
+               std::chrono::milliseconds(taken * 1000 / std::max<std::size_t>(1, timeouts.LeastReadBytesPerSecond));
+    }
+    void ExpireAt(Clock::time_point time) { _at.store(time.time_since_epoch().count(), std::memory_order_relaxed); }
     void ExpireAfter(Clock::duration time) {
         _at.store((Clock::now() + time).time_since_epoch().count(), std::memory_order_relaxed);
     }
@@ -224,6 +232,9 @@ struct HttpServer::Impl {
     /// What the bodies of the requests under way hold, the node's and each account's.
     BodyBudget Bodies{static_cast<std::size_t>(Settings.MaxBodyMegabytes) << 20, AccountBodyBytes(Settings),
                       Metrics.BodyBytes};
+    /// What the answers being written hold, the node's and each account's.
+    AnswerBudget Answers{static_cast<std::size_t>(Settings.MaxAnswerMegabytes) << 20, AccountAnswerBytes(Settings),
+                         Metrics.AnswerBytes};
     net_streams::net::io_context Io;
     std::optional<net_streams::ssl::context> Tls;
     net_streams::tcp::acceptor Acceptor{Io};

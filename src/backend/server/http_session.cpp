@@ -32,6 +32,10 @@ std::size_t BodyRoom(std::size_t needed, std::size_t length) {
     return room;
 }
 
+/// An answer this large may not fit its client's socket at once, and holds its room among the answers being written
+/// (AnswerBudget); a smaller one leaves whole in the write that sends it, as the socket's buffers take it.
+constexpr std::size_t BudgetedAnswerBytes = 16 * 1024;
+
 /// The token of an Authorization header. The scheme's name is matched in any case, as HTTP's are.
 std::string_view BearerToken(std::string_view header) {
     constexpr std::string_view Scheme = "bearer";
@@ -63,8 +67,11 @@ public:
 
     void Expire() override {
         net::post(_executor, [self = this->shared_from_this()] {
-            if (self->Passed(Clock::now()))
-                beast::get_lowest_layer(self->_stream).close();
+            if (!self->Passed(Clock::now()))
+                return;
+            if (self->_unsent)
+                ++self->_server.Metrics.SlowReadersEnded;
+            beast::get_lowest_layer(self->_stream).close();
         });
     }
 
@@ -288,6 +295,9 @@ private:
     void Reply(HttpAnswer answer, bool keepAlive) {
         // The request's body is gone: the call took it, or it never came.
         _bodyRoom.Give();
+        if (answer.Body.size() >= BudgetedAnswerBytes)
+            if (std::optional<HttpAnswer> refusal = TakeAnswerRoom(answer.Body.size()))
+                answer = std::move(*refusal);
         const auto status = static_cast<unsigned>(answer.Status);
         _head.clear();
         fmt::format_to(std::back_inserter(_head), "HTTP/1.1 {} {}\r\nContent-Type: {}\r\n{}Content-Length: {}\r\n",
@@ -297,32 +307,68 @@ private:
             fmt::format_to(std::back_inserter(_head), "Retry-After: {}\r\n", answer.RetryAfterSeconds);
         _head += "\r\n";
         _answer = std::move(answer.Body);
-        beast::buffers_suffix<std::array<net::const_buffer, 2>> unsent(
-            std::array{net::const_buffer(net::buffer(_head)), net::const_buffer(net::buffer(_answer))});
+        _unsent.emplace(std::array{net::const_buffer(net::buffer(_head)), net::const_buffer(net::buffer(_answer))});
+        _writeStart = Clock::now();
+        _taken = 0;
         if constexpr (!IsTls<Stream>) {
             // Most answers fit the socket's buffer. Written here, the connection goes on to its next request on this
             // thread; an asynchronous write that completes at once would hand that to another thread, woken for it.
             beast::error_code error;
-            unsent.consume(net::write(_stream.socket(), unsent, error));
+            _taken = net::write(_stream.socket(), *_unsent, error);
+            _unsent->consume(_taken);
             if (error && error != net::error::would_block)
                 return Close();
             if (!error)
                 return Written(keepAlive);
         }
-        ExpireAfter(_server.Timeouts.Transfer);
-        net::async_write(_stream, unsent,
-                         [self = this->shared_from_this(), keepAlive](beast::error_code error, std::size_t) {
-                             if (error)
-                                 return self->Close();
-                             self->Written(keepAlive);
-                         });
+        WriteRest(keepAlive);
+    }
+
+    /// Writes what the socket takes, and ends the connection once its client reads too slowly to be a real one's.
+    void WriteRest(bool keepAlive) {
+        ExpireAt(ReadDue(_server.Timeouts, _writeStart, _taken));
+        _stream.async_write_some(
+            *_unsent, [self = this->shared_from_this(), keepAlive](beast::error_code error, std::size_t taken) {
+                if (error)
+                    return self->Close();
+                self->_taken += taken;
+                self->_unsent->consume(taken);
+                if (beast::buffer_bytes(*self->_unsent) > 0)
+                    return self->WriteRest(keepAlive);
+                self->Written(keepAlive);
+            });
     }
 
     void Written(bool keepAlive) {
-        _answer = {};
+        LetAnswerGo();
         if (!keepAlive)
             return Close();
         Read();
+    }
+
+    /// An answer that its client's socket may not take at once holds its room among the answers being written, the
+    /// node's and its account's, until its client has read it: else the refusal to send in its place, for now.
+    std::optional<HttpAnswer> TakeAnswerRoom(std::size_t bytes) {
+        std::optional<std::string> account;
+        if (_parser) {
+            try {
+                account = _server.Endpoint.CallerAccount(BearerToken(View(_parser->get()[http::field::authorization])));
+            } catch (const FunctionsError&) { // NOLINT(bugprone-empty-catch): counted under the node's budget alone
+            }
+        }
+        const AnswerBudget::NoRoom refusal = _server.Answers.Take(account, bytes, _answerRoom);
+        if (refusal == AnswerBudget::NoRoom::None)
+            return std::nullopt;
+        const bool full = refusal == AnswerBudget::NoRoom::Node;
+        ++(full ? _server.Metrics.AnswersRefusedFull : _server.Metrics.AnswersRefusedForAccount);
+        return ServerRoutes::NoRoomForAnswer(full);
+    }
+
+    /// The answer is read, or its client gone: its memory and its room go at once, not with the connection.
+    void LetAnswerGo() {
+        _unsent.reset();
+        std::string().swap(_answer);
+        _answerRoom.Give();
     }
 
     void Close() {
@@ -330,6 +376,7 @@ private:
         if (_parser)
             std::string().swap(_parser->get().body());
         _bodyRoom.Give();
+        LetAnswerGo();
         // Done with its client, it is the first that may go to make room for another.
         _server.MarkIdle(this->shared_from_this());
         if constexpr (IsTls<Stream>) {
@@ -363,6 +410,13 @@ private:
     std::optional<http::request_parser<AppendedBody>> _parser;
     std::string _head;
     std::string _answer;
+    /// What the client's socket has yet to take of the head and answer, while they are written; since when, and how
+    /// much it took since.
+    std::optional<beast::buffers_suffix<std::array<net::const_buffer, 2>>> _unsent;
+    Clock::time_point _writeStart;
+    std::size_t _taken = 0;
+    /// The room that the answer being written holds among those of the node and of its account.
+    AnswerBudget::Hold _answerRoom;
     /// Whether the request under way was told to go on.
     bool _continued = false;
     /// The room that the body of the request under way takes among those of the node and of its account.

@@ -18,8 +18,9 @@
 #include <fmt/format.h>
 
 // The allocator's settings, which it reads as the node starts: a thread of its own hands what the node has freed back
-// to the system within seconds. Without it, the memory of a burst of cloud saves stayed with a node that went quiet,
-// as the allocator returns freed pages only while it is asked for more.
+// to the system within seconds. Without it, the memory of a burst of cloud saves, or of the answers that a crowd of
+// clients left unread, stayed with a node that went quiet, as the allocator returns freed pages only while it is asked
+// for more.
 extern "C" const char* const malloc_conf = "background_thread:true"; // NOLINT(readability-identifier-naming)
 
 namespace brackwold {

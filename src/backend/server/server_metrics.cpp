@@ -141,6 +141,18 @@ void ServerMetrics::WriteConnections(Writer& out) const {
                 "Requests refused for now from their head, as the bodies under way held the node's budget (503) or "
                 "their account's share (429).",
                 {{"full", BodiesRefusedFull.load()}, {"account", BodiesRefusedForAccount.load()}});
+    out.Gauge("brackwold_answer_bytes",
+              "What the answers being written take of the node's budget: each that its client's socket may not take "
+              "at once, from its making until its client has read it.",
+              AnswerBytes.load());
+    out.Reasons("brackwold_answers_refused_total",
+                "Answers refused for now once made, as the answers being written held the node's budget (503) or "
+                "their account's share (429).",
+                {{"full", AnswersRefusedFull.load()}, {"account", AnswersRefusedForAccount.load()}});
+    out.Head("brackwold_slow_readers_ended_total", "counter",
+             "Connections ended as their clients read an answer or a WebSocket's messages too slowly to be a real "
+             "client's.");
+    out.Line("brackwold_slow_readers_ended_total {}", SlowReadersEnded.load());
 }
 
 std::string ServerMetrics::Text(const NodeProbes& probes) const {

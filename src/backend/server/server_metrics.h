@@ -58,6 +58,13 @@ public:
     std::atomic<std::int64_t> BodyBytes = 0;
     std::atomic<std::int64_t> BodiesRefusedFull = 0;
     std::atomic<std::int64_t> BodiesRefusedForAccount = 0;
+    /// What the answers being written hold of the node's MaxAnswerMegabytes (AnswerBudget keeps it), the answers
+    /// refused for now as the node's held it all or their account its share, and the answers and WebSockets ended as
+    /// their clients read too slowly (ReadingPace).
+    std::atomic<std::int64_t> AnswerBytes = 0;
+    std::atomic<std::int64_t> AnswersRefusedFull = 0;
+    std::atomic<std::int64_t> AnswersRefusedForAccount = 0;
+    std::atomic<std::int64_t> SlowReadersEnded = 0;
 
     /// All of it, with what the node's probes say.
     std::string Text(const NodeProbes& probes) const;

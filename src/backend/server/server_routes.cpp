@@ -103,6 +103,10 @@ HttpAnswer ServerRoutes::NoRoomForBody(bool full) {
                   BodyRetryAfterSeconds);
 }
 
+HttpAnswer ServerRoutes::NoRoomForAnswer(bool full) {
+    return NoRoomForWebSocket(full);
+}
+
 std::optional<std::string> QueryParameter(std::string_view query, std::string_view name) {
     while (!query.empty()) {
         const std::size_t end = std::min(query.find('&'), query.size());

@@ -83,6 +83,10 @@ public:
     /// The answer to a body that finds the node's bodies holding its MaxBodyMegabytes, Unavailable for now, or its
     /// account's their share, ResourceExhausted for now.
     static HttpAnswer NoRoomForBody(bool full);
+    /// The answer sent in place of one that finds the answers being written holding the node's MaxAnswerMegabytes,
+    /// Unavailable for now, or its account's their share, ResourceExhausted for now: their clients read them within
+    /// seconds, or are ended within the grace of their reading.
+    static HttpAnswer NoRoomForAnswer(bool full);
 
 private:
     HttpAnswer Answer(std::string_view method, std::string_view path, std::string_view query, std::string_view token,

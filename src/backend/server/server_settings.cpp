@@ -32,7 +32,7 @@ ServerSettings LoadServerSettings(const std::string& path) {
     if (limits.MaxCallBytes <= 0 || limits.MaxSaveBytes <= 0 || settings.MaxConnections <= 0 ||
         settings.MaxConnectionsPerAddress <= 0 || settings.ListenerWaitSeconds <= 0 ||
         settings.ListenSilenceSeconds <= 0 || settings.MaxWebSocketsPerAccount <= 0 ||
-        settings.MaxListenersPerAccount <= 0 || settings.MaxBodyMegabytes <= 0)
+        settings.MaxListenersPerAccount <= 0 || settings.MaxBodyMegabytes <= 0 || settings.MaxAnswerMegabytes <= 0)
         throw DataError(path, "Limits", "limits must be positive");
     if (settings.DatabaseConnections <= 0)
         throw DataError(path, "DatabaseConnections", "a node needs one connection at least");
@@ -113,6 +113,11 @@ std::size_t BulkBodyBytes(const ServerSettings& settings) {
 std::size_t AccountBodyBytes(const ServerSettings& settings) {
     const ServiceLimits& limits = settings.Config.Limits;
     return 3 * static_cast<std::size_t>(std::max(limits.MaxSaveBytes, limits.MaxCallBytes));
+}
+
+std::size_t AccountAnswerBytes(const ServerSettings& settings) {
+    const ServiceLimits& limits = settings.Config.Limits;
+    return 4 * static_cast<std::size_t>(std::max(limits.MaxSaveBytes, limits.MaxCallBytes));
 }
 
 int BulkThreads(const ServerSettings& settings) {

@@ -43,6 +43,11 @@ struct ServerSettings {
     /// declared length before it is read, and one beyond is answered Unavailable for now (BodyBudget). A cloud save of
     /// the game's is some 70 KB, and even of a full megabyte 256 are under way at once.
     int MaxBodyMegabytes = 256;
+    /// What the answers that the node has yet to write may take of its memory together, in megabytes: an answer that
+    /// its client's socket may not take at once holds its size until its client has read it (AnswerBudget), and one
+    /// beyond is answered Unavailable for now. A late game's cloud save is some 80 KB, and even of a full megabyte 256
+    /// are read at once.
+    int MaxAnswerMegabytes = 256;
     /// The most connections that the node's store holds to the database, shared by the threads that serve calls, the
     /// bulk threads and the node's own work (StoreConnections); its change channel takes ChannelConnections more.
     /// The nodes of one database together must stay below its max_connections: a node that meets a full database
@@ -55,7 +60,7 @@ struct ServerSettings {
     bool SharesPort = false;
     RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, MaxConnectionsPerAddress,
            ListenerWaitSeconds, ListenSilenceSeconds, MaxWebSocketsPerAccount, MaxListenersPerAccount, MaxBodyMegabytes,
-           DatabaseConnections, Config);
+           MaxAnswerMegabytes, DatabaseConnections, Config);
 };
 
 /// A thread serves a call to its end, waiting out the database's round trips, a cloud save's commit among them: with
@@ -89,6 +94,10 @@ std::size_t BulkBodyBytes(const ServerSettings& settings);
 /// the largest that the node takes at most with its calls beside, so three of those bodies; far below a player's
 /// reach, and a small part of MaxBodyMegabytes.
 std::size_t AccountBodyBytes(const ServerSettings& settings);
+/// What the answers that the node has yet to write to one account may take, in bytes: a player has a device or two,
+/// each reading a cloud save of the largest that the node takes at most with a call's answer beside, and a save's
+/// answer is its value quoted once more, a fifth larger; four of the largest saves hold that with room to spare.
+std::size_t AccountAnswerBytes(const ServerSettings& settings);
 
 /// The threads that serve bulk requests: half as many as the cores that the node may run on, and no more than half its
 /// serving threads, but two at least, so that one that waits for the database leaves another packing. They run at the

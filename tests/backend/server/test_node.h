@@ -19,9 +19,10 @@ struct Node {
     Node(const std::string& database, std::vector<std::string> operators, OutageTimes outageTimes = {})
         : Node(SettingsOf(database, std::move(operators)), outageTimes) {}
 
-    explicit Node(ServerSettings settings, OutageTimes outageTimes = {}) : Settings(std::move(settings)) {
+    explicit Node(ServerSettings settings, OutageTimes outageTimes = {}, HttpTimeouts timeouts = {})
+        : Settings(std::move(settings)) {
         Service.emplace(Settings, Clock, outageTimes);
-        Server.emplace(Service->Endpoint(), Settings, ServerRoutes::RemoteValuesSource{}, HttpTimeouts{},
+        Server.emplace(Service->Endpoint(), Settings, ServerRoutes::RemoteValuesSource{}, timeouts,
                        NodeProbes{.Ready = [this] { return Service->Ready(); },
                                   .Store = [this] { return Service->StoreCounts(); },
                                   .ListenersLag = [this] { return Service->ListenersLagSeconds(); },

@@ -1,0 +1,57 @@
+#include "backend/server/answer_budget.h"
+
+#include <utility>
+
+namespace brackwold {
+
+AnswerBudget::Hold::Hold(Hold&& other) noexcept
+    : _budget(std::exchange(other._budget, nullptr)),
+      _account(std::move(other._account)),
+      _bytes(std::exchange(other._bytes, 0)) {}
+
+AnswerBudget::Hold& AnswerBudget::Hold::operator=(Hold&& other) noexcept {
+    if (this != &other) {
+        Give();
+        _budget = std::exchange(other._budget, nullptr);
+        _account = std::move(other._account);
+        _bytes = std::exchange(other._bytes, 0);
+    }
+    return *this;
+}
+
+void AnswerBudget::Hold::Give() {
+    if (AnswerBudget* budget = std::exchange(_budget, nullptr))
+        budget->Give(_account, std::exchange(_bytes, 0));
+}
+
+AnswerBudget::NoRoom AnswerBudget::Take(const std::optional<std::string>& account, std::size_t bytes, Hold& hold) {
+    hold.Give();
+    const std::scoped_lock lock(_mutex);
+    const auto held = static_cast<std::size_t>(_held.load(std::memory_order_relaxed));
+    if (held > 0 && held + bytes > _nodeBytes)
+        return NoRoom::Node;
+    if (account) {
+        std::size_t& accountHeld = _byAccount[*account];
+        if (accountHeld > 0 && accountHeld + bytes > _accountBytes)
+            return NoRoom::Account;
+        accountHeld += bytes;
+    }
+    _held.fetch_add(static_cast<std::int64_t>(bytes), std::memory_order_relaxed);
+    hold._budget = this;
+    hold._account = account;
+    hold._bytes = bytes;
+    return NoRoom::None;
+}
+
+void AnswerBudget::Give(const std::optional<std::string>& account, std::size_t bytes) {
+    const std::scoped_lock lock(_mutex);
+    _held.fetch_sub(static_cast<std::int64_t>(bytes), std::memory_order_relaxed);
+    if (!account)
+        return;
+    const auto found = _byAccount.find(*account);
+    found->second -= bytes;
+    if (found->second == 0)
+        _byAccount.erase(found);
+}
+
+} // namespace brackwold

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace brackwold {
+
+/// What the answers that one node has yet to write may hold of its memory: all of them together, and those of one
+/// account. An answer large enough that its client's socket may not take it at once takes its size from both before
+/// it is written, and gives it back once its client has read it or gone, so that clients that ask and never read cost
+/// the node no more than the budget, and one account no more than a player's share. Answers that carry no sign-in
+/// count under the node's budget alone. Counted by each node on its own; safe from many threads.
+class AnswerBudget {
+public:
+    /// Keeps `held` (the node's gauge) at what the answers being written hold.
+    AnswerBudget(std::size_t nodeBytes, std::size_t accountBytes, std::atomic<std::int64_t>& held)
+        : _nodeBytes(nodeBytes), _accountBytes(accountBytes), _held(held) {}
+
+    /// Why Take gave no room: the node's answers held its budget, or the account's its share.
+    enum class NoRoom { None, Node, Account };
+
+    /// What one answer holds of the budget, given back when it goes.
+    class Hold {
+    public:
+        Hold() = default;
+        Hold(Hold&& other) noexcept;
+        Hold& operator=(Hold&& other) noexcept;
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() { Give(); }
+
+        void Give();
+
+    private:
+        friend class AnswerBudget;
+        AnswerBudget* _budget = nullptr;
+        std::optional<std::string> _account;
+        std::size_t _bytes = 0;
+    };
+
+    /// Takes the room of an answer of `bytes` for the account into `hold`, which gives back what it held before; else
+    /// takes none and says which bound was held. An answer alone larger than a bound still fits once nothing else
+    /// holds it, so that a bound below the largest answer refuses nothing for ever.
+    NoRoom Take(const std::optional<std::string>& account, std::size_t bytes, Hold& hold);
+
+private:
+    void Give(const std::optional<std::string>& account, std::size_t bytes);
+
+    const std::size_t _nodeBytes;
+    const std::size_t _accountBytes;
+    std::mutex _mutex;
+    /// Changed under the lock, read from anywhere.
+    std::atomic<std::int64_t>& _held;
+    std::unordered_map<std::string, std::size_t> _byAccount;
+};
+
+} // namespace brackwold

@@ -1,0 +1,218 @@
+#include "backend/server/beast_streams.h"
+#include "backend/server/wire.h"
+#include "base/files/temporary_folder.h"
+#include "base/text/url.h"
+#include "tests/backend/server/node_process.h"
+#include "tests/backend/server/test_node.h"
+#include "tests/backend/support/test_stores.h"
+
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+namespace brackwold {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace net_streams;
+
+/// A cloud save of some 900 KB, as a late game's grows at most.
+std::string LargeSave() {
+    return fmt::format(R"({{"Metadata":{{"SavegameId":"s1","SavegameVersion":84,"ForceLoad":false}},)"
+                       R"("SavegameJsonString":"{}"}})",
+                       std::string(900 * 1024, 's'));
+}
+
+std::string SavePath(const std::string& userId) {
+    return fmt::format("production/cloudSave/{}/Savegame", userId);
+}
+
+std::string ReadTarget(const std::string& userId) {
+    return fmt::format("{}?verb=Get&path={}", Wire::Database, EscapeUrl(SavePath(userId)));
+}
+
+std::string WriteTarget(const std::string& userId) {
+    return fmt::format("{}?verb=Set&path={}", Wire::Database, EscapeUrl(SavePath(userId)));
+}
+
+/// A connection from the address that has asked for the save, with a receive buffer of a few kilobytes, as a client
+/// that means to read slowly or never sets it, and the segments of a network's, so that the node's socket takes no
+/// more of the answer at once than it would over one (over the loopback's own, it takes a megabyte).
+struct Reader {
+    Reader(net::io_context& io, const char* from, int port, const SignInAnswer& player) : Socket(io) {
+        Socket.open(tcp::v4());
+        // Before the connection, which agrees both.
+        const int small = 4096;
+        setsockopt(Socket.native_handle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        const int segment = 1400;
+        setsockopt(Socket.native_handle(), IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+        Socket.bind({net::ip::make_address(from), 0});
+        Socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+        net::write(Socket, net::buffer(fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                                                   "Content-Length: 0\r\n\r\n",
+                                                   ReadTarget(player.UserId), player.Token)));
+    }
+
+    /// Reads the answer whole, taking at most `bytesPerSecond`; none when the node ends it first.
+    std::optional<http::response<http::string_body>> Read(std::size_t bytesPerSecond) {
+        std::string received;
+        std::array<char, 4096> piece{};
+        const auto start = std::chrono::steady_clock::now();
+        http::response_parser<http::string_body> parser;
+        parser.body_limit(16 << 20);
+        beast::error_code error;
+        while (!parser.is_done()) {
+            const std::size_t read = Socket.read_some(net::buffer(piece), error);
+            if (error)
+                return std::nullopt;
+            received.append(piece.data(), read);
+            std::size_t used = 0;
+            do {
+                used = parser.put(net::buffer(received), error);
+                received.erase(0, used);
+            } while (!error && used > 0 && !parser.is_done());
+            if (error && error != http::error::need_more)
+                return std::nullopt;
+            std::this_thread::sleep_until(
+                start + std::chrono::milliseconds((parser.get().body().size() + 1) * 1000 / bytesPerSecond));
+        }
+        return parser.release();
+    }
+
+    tcp::socket Socket;
+};
+
+std::int64_t Series(const std::string& metrics, const std::string& name) {
+    const std::size_t at = metrics.find("\n" + name + " ");
+    return at == std::string::npos ? -1 : std::stoll(metrics.substr(at + name.size() + 2));
+}
+
+std::int64_t ResidentKilobytes(pid_t pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmRSS:"))
+            return std::stoll(line.substr(6));
+    return -1;
+}
+
+class UnreadAnswersTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::optional<std::string> cluster = PostgresServer();
+        if (!cluster)
+            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+        _database.emplace(*cluster);
+    }
+
+    std::string Database() const { return _database->Connection(); }
+
+private:
+    std::optional<TestDatabase> _database;
+};
+
+// One account asks for its 900 KB save on 200 connections from four addresses, and none of them reads: the node holds
+// a player's share of those answers and refuses the rest for now, and once they have gone its memory is back.
+TEST_F(UnreadAnswersTest, AnswersThatNoClientReadsHoldAShareOfTheNodesMemory) {
+    const TemporaryFolder folder;
+    const std::string settingsPath = (folder.Path() / "server.json").string();
+    WriteSettings(settingsPath, Database());
+    NodeProcess node(settingsPath);
+    HttpClientConnection client(node.Url);
+    const HttpReply signedIn =
+        client.Send("POST", Wire::SignIn, "", Serialize(SignInRequest{"device", std::string(42, 'u')}, Wire::Format));
+    ASSERT_EQ(signedIn.Status, 200) << signedIn.Body;
+    const auto player = ParseRecord<SignInAnswer>(signedIn.Body, Wire::Format);
+    const std::string save = LargeSave();
+    ASSERT_EQ(client.Send("POST", WriteTarget(player.UserId), player.Token, save).Status, 200);
+    // The node's own first large answer, so that what it keeps for the next does not count against it.
+    ASSERT_EQ(client.Send("POST", ReadTarget(player.UserId), player.Token, "").Status, 200);
+    const std::int64_t before = ResidentKilobytes(node.Pid());
+
+    net::io_context io;
+    std::vector<std::unique_ptr<Reader>> readers;
+    for (int i = 0; i < 200; ++i) {
+        const std::array<const char*, 4> addresses = {"127.0.0.21", "127.0.0.22", "127.0.0.23", "127.0.0.24"};
+        readers.push_back(std::make_unique<Reader>(io, addresses[i % 4], std::stoi(node.Url.Port), player));
+    }
+    const auto answered = [&] {
+        const std::string metrics = client.Send("GET", std::string(Wire::NodeMetrics), "", "").Body;
+        return Series(metrics, R"(brackwold_calls_total{function="database-Get",status="200"})");
+    };
+    for (int i = 0; i < 500 && answered() < 201; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(answered(), 201);
+    const std::int64_t waiting = ResidentKilobytes(node.Pid());
+    EXPECT_LT(waiting - before, 32 * 1024) << "kB held, from " << before << " kB";
+    const std::string metrics = client.Send("GET", std::string(Wire::NodeMetrics), "", "").Body;
+    EXPECT_GT(Series(metrics, R"(brackwold_answers_refused_total{reason="account"})"), 190);
+    EXPECT_LE(Series(metrics, "brackwold_answer_bytes"), 5 << 20);
+
+    // Gone, they give their memory back, though the node does nothing more.
+    readers.clear();
+    std::int64_t after = ResidentKilobytes(node.Pid());
+    for (int i = 0; i < 300 && after - before > 16 * 1024; ++i) {
+        std::this_thread::sleep_for(100ms);
+        after = ResidentKilobytes(node.Pid());
+    }
+    EXPECT_LT(after - before, 16 * 1024) << "kB kept after, from " << before << " kB";
+}
+
+// An answer is ended once its client reads it too slowly to be a real one's, after a grace, and not before: one read at
+// five times the least pace arrives whole, though it takes longer than a request has to arrive. Meanwhile the answers
+// being written hold the node's budget, and another player's read is refused for now, until the slow one has gone.
+TEST_F(UnreadAnswersTest, AnAnswerReadTooSlowlyEndsAndOneReadAtASlowNetworksPaceArrives) {
+    ServerSettings settings = Node::SettingsOf(Database(), {});
+    settings.MaxAnswerMegabytes = 2;
+    const HttpTimeouts timeouts{.Transfer = 1s, .ReadGrace = 1s, .LeastReadBytesPerSecond = 100 * 1024};
+    Node node(settings, {}, timeouts);
+    const SignInAnswer player = node.SignIn(std::string(42, 'a'));
+    const SignInAnswer other = node.SignIn(std::string(42, 'b'));
+    const std::string save = LargeSave();
+    for (const SignInAnswer& account : {player, other})
+        ASSERT_EQ(node.Send("POST", WriteTarget(account.UserId), account.Token, save).Status, 200);
+    const auto series = [&](const std::string& name) {
+        return Series(node.Send("GET", std::string(Wire::NodeMetrics), "", "").Body, name);
+    };
+
+    net::io_context io;
+    Reader never(io, "127.0.0.31", node.Server->Port(), player);
+    Reader slow(io, "127.0.0.32", node.Server->Port(), player);
+    for (int i = 0; i < 300 && series("brackwold_answer_bytes") < (1 << 20); ++i)
+        std::this_thread::sleep_for(10ms);
+    auto slowly = std::async(std::launch::async, [&] { return slow.Read(500 * 1024); });
+    for (int i = 0; i < 300 && series("brackwold_answer_bytes") < 2 * (900 << 10); ++i)
+        std::this_thread::sleep_for(10ms);
+
+    // The node's budget holds two such answers: the other player's is refused for now.
+    Reader refused(io, "127.0.0.33", node.Server->Port(), other);
+    const auto refusal = refused.Read(1 << 30);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->result_int(), 503);
+    EXPECT_EQ((*refusal)[http::field::retry_after], "5");
+    EXPECT_EQ(ParseRecord<Wire::WireError>(refusal->body(), Wire::Format).Status, CallableStatusCode::Unavailable);
+
+    const auto read = slowly.get();
+    ASSERT_TRUE(read) << "the answer read at a slow network's pace was ended";
+    EXPECT_EQ(ParseRecord<DatabaseAnswer>(read->body(), Wire::Format).Value, save);
+    // The one that reads nothing is ended, and its room is free: the other player's read goes through.
+    for (int i = 0; i < 500 && series("brackwold_answer_bytes") > 0; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(series("brackwold_answer_bytes"), 0);
+    EXPECT_EQ(series("brackwold_slow_readers_ended_total"), 1);
+    const HttpReply after = node.Send("POST", ReadTarget(other.UserId), other.Token, "");
+    ASSERT_EQ(after.Status, 200);
+    EXPECT_EQ(ParseRecord<DatabaseAnswer>(after.Body, Wire::Format).Value, save);
+}
+
+} // namespace
+} // namespace brackwold

@@ -31,10 +31,12 @@ AnswerBudget::NoRoom AnswerBudget::Take(const std::optional<std::string>& accoun
     if (held > 0 && held + bytes > _nodeBytes)
         return NoRoom::Node;
     if (account) {
-        std::size_t& accountHeld = _byAccount[*account];
-        if (accountHeld > 0 && accountHeld + bytes > _accountBytes)
+        Held& accountHeld = _byAccount[*account];
+        if (accountHeld.Bytes > 0 && accountHeld.Bytes + bytes > _accountBytes) {
+            accountHeld.Refused = bytes;
             return NoRoom::Account;
-        accountHeld += bytes;
+        }
+        accountHeld.Bytes += bytes;
     }
     _held.fetch_add(static_cast<std::int64_t>(bytes), std::memory_order_relaxed);
     hold._budget = this;
@@ -49,9 +51,16 @@ void AnswerBudget::Give(const std::optional<std::string>& account, std::size_t b
     if (!account)
         return;
     const auto found = _byAccount.find(*account);
-    found->second -= bytes;
-    if (found->second == 0)
+    found->second.Bytes -= bytes;
+    if (found->second.Bytes == 0)
         _byAccount.erase(found);
+}
+
+bool AnswerBudget::Refuses(const std::string& account) {
+    const std::scoped_lock lock(_mutex);
+    const auto found = _byAccount.find(account);
+    return found != _byAccount.end() && found->second.Refused > 0 &&
+           found->second.Bytes + found->second.Refused > _accountBytes;
 }
 
 } // namespace brackwold

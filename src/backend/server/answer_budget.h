@@ -48,6 +48,10 @@ public:
     /// holds it, so that a bound below the largest answer refuses nothing for ever.
     NoRoom Take(const std::optional<std::string>& account, std::size_t bytes, Hold& hold);
 
+    /// Whether the account's next answer would find no room, as its last did and it holds no less since: it is
+    /// refused before it is made, so that what such an account asks on many connections costs the node nothing.
+    bool Refuses(const std::string& account);
+
 private:
     void Give(const std::optional<std::string>& account, std::size_t bytes);
 
@@ -56,7 +60,12 @@ private:
     std::mutex _mutex;
     /// Changed under the lock, read from anywhere.
     std::atomic<std::int64_t>& _held;
-    std::unordered_map<std::string, std::size_t> _byAccount;
+    struct Held {
+        std::size_t Bytes = 0;
+        /// The size of the last answer refused for the account's share since it held anything.
+        std::size_t Refused = 0;
+    };
+    std::unordered_map<std::string, Held> _byAccount;
 };
 
 } // namespace brackwold

@@ -264,6 +264,11 @@ private:
         // The service's time is not the client's.
         ExpireNever();
         Request& request = _parser->get();
+        if (AccountRefused()) {
+            HttpAnswer refusal = ServerRoutes::NoRoomForAnswer(false);
+            _server.Routes.CountUnread(View(request.target()), refusal);
+            return Reply(std::move(refusal), request.keep_alive());
+        }
         if (request.body().size() >= _server.BulkFrom) {
             // The request stays in the parser, untouched by the strand, until the answer is posted back to it.
             net::post(_server.Bulk, [self = this->shared_from_this()] {
@@ -346,17 +351,34 @@ private:
         Read();
     }
 
+    /// The account of the request's token, if any; none when the service cannot tell for now, as the answer is then
+    /// counted under the node's budget alone.
+    std::optional<std::string> Account() const {
+        if (!_parser)
+            return std::nullopt;
+        try {
+            return _server.Endpoint.CallerAccount(BearerToken(View(_parser->get()[http::field::authorization])));
+        } catch (const FunctionsError&) {
+            return std::nullopt;
+        }
+    }
+
+    /// Whether the request is refused before it is served, as its account's answers being written hold their share.
+    /// While the node writes none, as most of the time, whose the request is is not even asked.
+    bool AccountRefused() {
+        if (_server.Metrics.AnswerBytes.load(std::memory_order_relaxed) == 0)
+            return false;
+        const std::optional<std::string> account = Account();
+        if (!account || !_server.Answers.Refuses(*account))
+            return false;
+        ++_server.Metrics.AnswersRefusedForAccount;
+        return true;
+    }
+
     /// An answer that its client's socket may not take at once holds its room among the answers being written, the
     /// node's and its account's, until its client has read it: else the refusal to send in its place, for now.
     std::optional<HttpAnswer> TakeAnswerRoom(std::size_t bytes) {
-        std::optional<std::string> account;
-        if (_parser) {
-            try {
-                account = _server.Endpoint.CallerAccount(BearerToken(View(_parser->get()[http::field::authorization])));
-            } catch (const FunctionsError&) { // NOLINT(bugprone-empty-catch): counted under the node's budget alone
-            }
-        }
-        const AnswerBudget::NoRoom refusal = _server.Answers.Take(account, bytes, _answerRoom);
+        const AnswerBudget::NoRoom refusal = _server.Answers.Take(Account(), bytes, _answerRoom);
         if (refusal == AnswerBudget::NoRoom::None)
             return std::nullopt;
         const bool full = refusal == AnswerBudget::NoRoom::Node;

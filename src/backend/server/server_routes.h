@@ -72,7 +72,8 @@ public:
     /// A refusal is counted as the request's answer would be. Never throws.
     HeadCheck CheckHead(std::string_view method, std::string_view target, std::string_view token) const;
 
-    /// Counts the answer to a request whose body was not read, as Handle counts those that it gives.
+    /// Counts the answer to a request that was not served, its body unread or its answer refused before it was made, as
+    /// Handle counts those that it gives.
     void CountUnread(std::string_view target, const HttpAnswer& answer) const;
 
     /// The answer to a body over BodyLimit.

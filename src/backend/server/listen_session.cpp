@@ -21,6 +21,8 @@ namespace {
 
 /// A listener's client that reads more slowly than this falls behind is dropped; it reconnects and is sent snapshots.
 constexpr std::size_t OutboxLimit = 32 * 1024 * 1024;
+/// What a WebSocket's message is written in at most, so that the pace of its client's reading is seen as it goes.
+constexpr std::size_t WritePiece = 64 * 1024;
 /// A game follows a few dozen paths at most. Each listener costs the node memory and a read at every change it hears,
 /// so one connection may not open them without end.
 constexpr std::size_t ListenersPerConnection = 1024;
@@ -72,8 +74,16 @@ public:
 
     void Expire() override {
         net::post(_executor, [self = this->shared_from_this()] {
-            if (self->Passed(Clock::now()))
-                self->CloseUnused();
+            const Clock::time_point now = Clock::now();
+            if (!self->Passed(now))
+                return;
+            if (!self->_outbox.empty() && self->WriteDue() <= now) {
+                // Its client reads too slowly to be a real one's: what waits for it goes with it.
+                ++self->_server.Metrics.SlowReadersEnded;
+                beast::get_lowest_layer(self->_socket).close();
+                return self->Finish();
+            }
+            self->CloseUnused();
         });
     }
 
@@ -109,14 +119,25 @@ private:
 
     /// Holding no listener, the socket waits for one as a connection waits for a request.
     void AwaitListener() {
-        ExpireAfter(std::chrono::seconds(_server.Settings.ListenerWaitSeconds));
+        ExpireListenerWaitAt(Clock::now() + std::chrono::seconds(_server.Settings.ListenerWaitSeconds));
         _server.MarkIdle(this->shared_from_this(), Waiting::Listener);
     }
+
+    /// When its wait for a listener ends, if it waits for one; its time is the sooner of that and its write's.
+    void ExpireListenerWaitAt(Clock::time_point time) {
+        _listenerDue = time;
+        Rearm();
+    }
+
+    void Rearm() { ExpireAt(_outbox.empty() ? _listenerDue : std::min(_listenerDue, WriteDue())); }
+
+    /// When the messages being written are too slow to be a real client's, since the outbox last had something.
+    Clock::time_point WriteDue() const { return ReadDue(_server.Timeouts, _writeStart, _taken); }
 
     /// Its time without a listener is up: closed as WebSockets are, so that the client knows it was meant and
     /// connects again only for a listener; a client that does not answer the close is just left.
     void CloseUnused() {
-        ExpireNever();
+        ExpireListenerWaitAt(Clock::time_point::max());
         if (!_accepted || _closing)
             return beast::get_lowest_layer(_socket).close();
         _closing = true;
@@ -150,7 +171,7 @@ private:
                 return;
             // The client that spoke last is the last to make room for another.
             if (!self->_listens.empty()) {
-                self->ExpireNever();
+                self->ExpireListenerWaitAt(Clock::time_point::max());
                 self->_server.MarkIdle(self, Waiting::Change);
             } else if (listened) {
                 self->AwaitListener();
@@ -256,24 +277,40 @@ private:
             return Finish();
         }
         _outbox.push_back(std::move(frame));
-        if (_outbox.size() == 1)
-            Write();
+        if (_outbox.size() > 1)
+            return;
+        _writeStart = Clock::now();
+        _taken = 0;
+        Write();
     }
 
+    /// Writes the first message of the outbox a piece at a time, each a frame of it, so that a client that reads too
+    /// slowly is seen before the whole is out (Expire).
     void Write() {
         _socket.text(true);
         const Frame& frame = _outbox.front();
-        const std::array<net::const_buffer, 3> buffers{net::buffer(frame.Head),
-                                                       frame.Shared ? net::buffer(*frame.Shared) : net::const_buffer(),
-                                                       net::buffer(frame.Tail)};
-        _socket.async_write(buffers, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-            if (error)
-                return self->Finish();
-            self->_outboxBytes -= self->_outbox.front().Size();
-            self->_outbox.pop_front();
-            if (!self->_outbox.empty())
-                self->Write();
-        });
+        if (!_unsent)
+            _unsent.emplace(
+                std::array{net::const_buffer(net::buffer(frame.Head)),
+                           frame.Shared ? net::const_buffer(net::buffer(*frame.Shared)) : net::const_buffer(),
+                           net::const_buffer(net::buffer(frame.Tail))});
+        Rearm();
+        const bool last = beast::buffer_bytes(*_unsent) <= WritePiece;
+        _socket.async_write_some(last, beast::buffers_prefix(WritePiece, *_unsent),
+                                 [self = this->shared_from_this()](beast::error_code error, std::size_t taken) {
+                                     if (error)
+                                         return self->Finish();
+                                     self->_taken += taken;
+                                     self->_unsent->consume(taken);
+                                     if (beast::buffer_bytes(*self->_unsent) == 0) {
+                                         self->_unsent.reset();
+                                         self->_outboxBytes -= self->_outbox.front().Size();
+                                         self->_outbox.pop_front();
+                                     }
+                                     if (self->_outbox.empty())
+                                         return self->Rearm();
+                                     self->Write();
+                                 });
     }
 
     void Finish() {
@@ -294,6 +331,12 @@ private:
     beast::flat_buffer _buffer;
     std::deque<Frame> _outbox;
     std::size_t _outboxBytes = 0;
+    /// What is left to write of the outbox's first message; since when the outbox has had something, and how much of
+    /// it the client's socket has taken since; when its wait for a listener ends, if it waits.
+    std::optional<beast::buffers_suffix<std::array<net::const_buffer, 3>>> _unsent;
+    Clock::time_point _writeStart;
+    std::size_t _taken = 0;
+    Clock::time_point _listenerDue = Clock::time_point::max();
     std::map<long long, Held> _listens;
     bool _accepted = false;
     bool _closing = false;

@@ -3,6 +3,7 @@
 #include "base/files/temporary_folder.h"
 #include "base/text/url.h"
 #include "tests/backend/server/node_process.h"
+#include "tests/backend/server/raw_web_sockets.h"
 #include "tests/backend/server/test_node.h"
 #include "tests/backend/support/test_stores.h"
 
@@ -44,19 +45,26 @@ std::string WriteTarget(const std::string& userId) {
     return fmt::format("{}?verb=Set&path={}", Wire::Database, EscapeUrl(SavePath(userId)));
 }
 
+/// A socket from the address with a receive buffer of a few kilobytes and a network's segments, connected.
+tcp::socket SmallWindowFrom(net::io_context& io, const char* from, int port) {
+    tcp::socket socket(io);
+    socket.open(tcp::v4());
+    // Before the connection, which agrees both.
+    const int small = 4096;
+    setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    const int segment = 1400;
+    setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+    socket.bind({net::ip::make_address(from), 0});
+    socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+    return socket;
+}
+
 /// A connection from the address that has asked for the save, with a receive buffer of a few kilobytes, as a client
 /// that means to read slowly or never sets it, and the segments of a network's, so that the node's socket takes no
 /// more of the answer at once than it would over one (over the loopback's own, it takes a megabyte).
 struct Reader {
-    Reader(net::io_context& io, const char* from, int port, const SignInAnswer& player) : Socket(io) {
-        Socket.open(tcp::v4());
-        // Before the connection, which agrees both.
-        const int small = 4096;
-        setsockopt(Socket.native_handle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        const int segment = 1400;
-        setsockopt(Socket.native_handle(), IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
-        Socket.bind({net::ip::make_address(from), 0});
-        Socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+    Reader(net::io_context& io, const char* from, int port, const SignInAnswer& player)
+        : Socket(SmallWindowFrom(io, from, port)) {
         net::write(Socket, net::buffer(fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
                                                    "Content-Length: 0\r\n\r\n",
                                                    ReadTarget(player.UserId), player.Token)));
@@ -144,9 +152,12 @@ TEST_F(UnreadAnswersTest, AnswersThatNoClientReadsHoldAShareOfTheNodesMemory) {
         const std::array<const char*, 4> addresses = {"127.0.0.21", "127.0.0.22", "127.0.0.23", "127.0.0.24"};
         readers.push_back(std::make_unique<Reader>(io, addresses[i % 4], std::stoi(node.Url.Port), player));
     }
+    // Each is answered: with the save, or refused for now, most before the node has made their answers.
     const auto answered = [&] {
         const std::string metrics = client.Send("GET", std::string(Wire::NodeMetrics), "", "").Body;
-        return Series(metrics, R"(brackwold_calls_total{function="database-Get",status="200"})");
+        return Series(metrics, R"(brackwold_calls_total{function="database-Get",status="200"})") +
+               std::max<std::int64_t>(
+                   0, Series(metrics, R"(brackwold_calls_total{function="database-Get",status="429"})"));
     };
     for (int i = 0; i < 500 && answered() < 201; ++i)
         std::this_thread::sleep_for(10ms);
@@ -212,6 +223,36 @@ TEST_F(UnreadAnswersTest, AnAnswerReadTooSlowlyEndsAndOneReadAtASlowNetworksPace
     const HttpReply after = node.Send("POST", ReadTarget(other.UserId), other.Token, "");
     ASSERT_EQ(after.Status, 200);
     EXPECT_EQ(ParseRecord<DatabaseAnswer>(after.Body, Wire::Format).Value, save);
+}
+
+// A WebSocket whose client reads none of its listener's snapshots is ended as an answer is, after the grace, and the
+// listener and what waited for it go; one that reads gets its snapshot whole.
+TEST_F(UnreadAnswersTest, AWebSocketThatDoesNotReadItsSnapshotsEnds) {
+    const HttpTimeouts timeouts{.ReadGrace = 1s, .LeastReadBytesPerSecond = 100 * 1024};
+    Node node(Node::SettingsOf(Database(), {}), {}, timeouts);
+    const SignInAnswer player = node.SignIn(std::string(42, 'w'));
+    const std::string save = LargeSave();
+    ASSERT_EQ(node.Send("POST", WriteTarget(player.UserId), player.Token, save).Status, 200);
+    const auto series = [&](const std::string& name) {
+        return Series(node.Send("GET", std::string(Wire::NodeMetrics), "", "").Body, name);
+    };
+    const Wire::ListenMessage listen{
+        .Id = 1, .Token = player.Token, .Target = {.Kind = ListenKind::DatabasePath, .Path = SavePath(player.UserId)}};
+
+    net::io_context io;
+    RawWebSocket silent(SmallWindowFrom(io, "127.0.0.51", node.Server->Port()));
+    silent.handshake("127.0.0.1", std::string(Wire::Listen));
+    silent.write(net::buffer(Serialize(listen, Wire::Format)));
+    RawWebSocket reading(SmallWindowFrom(io, "127.0.0.52", node.Server->Port()));
+    reading.handshake("127.0.0.1", std::string(Wire::Listen));
+    const Wire::SnapshotMessage snapshot = ListenOn(reading, listen);
+    EXPECT_EQ(snapshot.Json, save);
+
+    for (int i = 0; i < 600 && series("brackwold_listeners") > 1; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(series("brackwold_listeners"), 1);
+    EXPECT_EQ(series("brackwold_slow_readers_ended_total"), 1);
+    EXPECT_EQ(series("brackwold_websockets"), 1);
 }
 
 } // namespace

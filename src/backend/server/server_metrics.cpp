@@ -37,12 +37,13 @@ struct ServerMetrics::Writer {
         Line("# HELP {} {}\n# TYPE {} {}", name, help, name, type);
     }
 
-    void Gauge(std::string_view name, std::string_view help, std::int64_t value) {
-        Head(name, "gauge", help);
+    /// A series of one value.
+    void Single(std::string_view name, std::string_view type, std::string_view help, std::int64_t value) {
+        Head(name, type, help);
         Line("{} {}", name, value);
     }
 
-    /// A counter with a line for each of its reasons.
+    /// A counter whose series are told apart by the reason of what they count.
     void Reasons(std::string_view name, std::string_view help,
                  std::initializer_list<std::pair<std::string_view, std::int64_t>> counts) {
         Head(name, "counter", help);
@@ -107,52 +108,48 @@ void ServerMetrics::WriteCalls(Writer& out) const {
 }
 
 void ServerMetrics::WriteConnections(Writer& out) const {
-    out.Head("brackwold_connections", "gauge", "Connections open, HTTP and WebSocket.");
-    out.Line("brackwold_connections {}", Connections.load());
-    out.Head("brackwold_connections_refused_total", "counter",
-             "Connections closed as they came: their address held its share, or the node was full with none idle.");
-    out.Line("brackwold_connections_refused_total{{reason=\"address\"}} {}", RefusedForAddress.load());
-    out.Line("brackwold_connections_refused_total{{reason=\"full\"}} {}", RefusedFull.load());
-    out.Head("brackwold_connections_evicted_total", "counter", "Idle connections closed to make room for new ones.");
-    out.Line("brackwold_connections_evicted_total {}", Evicted.load());
-    out.Head("brackwold_websockets", "gauge",
-             "WebSockets open, among the connections; they may hold all of the node's cap but a tenth, which stays "
-             "for calls.");
-    out.Line("brackwold_websockets {}", WebSockets.load());
-    out.Head("brackwold_websockets_refused_total", "counter",
-             "WebSockets declined as they came: the node held as many as it may and none could make room (503), or "
-             "their address held all of its share but a tenth (429).");
-    out.Line("brackwold_websockets_refused_total{{reason=\"full\"}} {}", WebSocketsRefusedFull.load());
-    out.Line("brackwold_websockets_refused_total{{reason=\"address\"}} {}", WebSocketsRefusedForAddress.load());
-    out.Head("brackwold_listeners", "gauge", "Listeners open on the node's WebSockets.");
-    out.Line("brackwold_listeners {}", Listeners.load());
-    out.Head("brackwold_listeners_refused_total", "counter",
-             "Listeners refused as their WebSocket held as many as it may, or their account as many WebSockets with "
-             "listeners on the node as it may, or as many listeners.");
-    out.Line("brackwold_listeners_refused_total{{reason=\"connection\"}} {}", ListenersRefusedForConnection.load());
-    out.Line("brackwold_listeners_refused_total{{reason=\"account_sockets\"}} {}", ListenersRefusedForSockets.load());
-    out.Line("brackwold_listeners_refused_total{{reason=\"account_listeners\"}} {}",
-             ListenersRefusedForListeners.load());
-    out.Gauge("brackwold_body_bytes",
-              "What the bodies of the requests under way take of the node's budget: each its declared length, from "
-              "its head to its answer.",
-              BodyBytes.load());
+    out.Single("brackwold_connections", "gauge", "Connections open, HTTP and WebSocket.", Connections.load());
+    out.Reasons("brackwold_connections_refused_total",
+                "Connections closed as they came: their address held its share, or the node was full with none idle.",
+                {{"address", RefusedForAddress.load()}, {"full", RefusedFull.load()}});
+    out.Single("brackwold_connections_evicted_total", "counter", "Idle connections closed to make room for new ones.",
+               Evicted.load());
+    out.Single("brackwold_websockets", "gauge",
+               "WebSockets open, among the connections; they may hold all of the node's cap but a tenth, which stays "
+               "for calls.",
+               WebSockets.load());
+    out.Reasons("brackwold_websockets_refused_total",
+                "WebSockets declined as they came: the node held as many as it may and none could make room (503), or "
+                "their address held all of its share but a tenth (429).",
+                {{"full", WebSocketsRefusedFull.load()}, {"address", WebSocketsRefusedForAddress.load()}});
+    out.Single("brackwold_listeners", "gauge", "Listeners open on the node's WebSockets.", Listeners.load());
+    out.Reasons("brackwold_listeners_refused_total",
+                "Listeners refused as their WebSocket held as many as it may, or their account as many WebSockets "
+                "with listeners on the node as it may, or as many listeners.",
+                {{"connection", ListenersRefusedForConnection.load()},
+                 {"account_sockets", ListenersRefusedForSockets.load()},
+                 {"account_listeners", ListenersRefusedForListeners.load()}});
+    out.Single("brackwold_body_bytes", "gauge",
+               "What the bodies of the requests under way take of the node's budget: each its declared length, from "
+               "its head to its answer.",
+               BodyBytes.load());
     out.Reasons("brackwold_bodies_refused_total",
                 "Requests refused for now from their head, as the bodies under way held the node's budget (503) or "
                 "their account's share (429).",
                 {{"full", BodiesRefusedFull.load()}, {"account", BodiesRefusedForAccount.load()}});
-    out.Gauge("brackwold_answer_bytes",
-              "What the answers being written take of the node's budget: each that its client's socket may not take "
-              "at once, from its making until its client has read it.",
-              AnswerBytes.load());
+    out.Single(
+        "brackwold_answer_bytes", "gauge",
+        "What the answers being written take of the node's budget: each that its client's socket may not take at "
+        "once, from its making until its client has read it.",
+        AnswerBytes.load());
     out.Reasons("brackwold_answers_refused_total",
-                "Answers refused for now once made, as the answers being written held the node's budget (503) or "
-                "their account's share (429).",
+                "Answers refused for now, as the answers being written held the node's budget (503) or their "
+                "account's share (429).",
                 {{"full", AnswersRefusedFull.load()}, {"account", AnswersRefusedForAccount.load()}});
-    out.Head("brackwold_slow_readers_ended_total", "counter",
-             "Connections ended as their clients read an answer or a WebSocket's messages too slowly to be a real "
-             "client's.");
-    out.Line("brackwold_slow_readers_ended_total {}", SlowReadersEnded.load());
+    out.Single("brackwold_slow_readers_ended_total", "counter",
+               "Connections ended as their clients read an answer or a WebSocket's messages too slowly to be a real "
+               "client's.",
+               SlowReadersEnded.load());
 }
 
 std::string ServerMetrics::Text(const NodeProbes& probes) const {

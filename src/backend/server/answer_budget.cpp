@@ -33,6 +33,8 @@ AnswerBudget::NoRoom AnswerBudget::Take(const std::optional<std::string>& accoun
     if (account) {
         Held& accountHeld = _byAccount[*account];
         if (accountHeld.Bytes > 0 && accountHeld.Bytes + bytes > _accountBytes) {
+            if (accountHeld.Refused == 0)
+                _refused.fetch_add(1, std::memory_order_relaxed);
             accountHeld.Refused = bytes;
             return NoRoom::Account;
         }
@@ -52,8 +54,11 @@ void AnswerBudget::Give(const std::optional<std::string>& account, std::size_t b
         return;
     const auto found = _byAccount.find(*account);
     found->second.Bytes -= bytes;
-    if (found->second.Bytes == 0)
-        _byAccount.erase(found);
+    if (found->second.Bytes > 0)
+        return;
+    if (found->second.Refused > 0)
+        _refused.fetch_sub(1, std::memory_order_relaxed);
+    _byAccount.erase(found);
 }
 
 bool AnswerBudget::Refuses(const std::string& account) {

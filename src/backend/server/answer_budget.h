@@ -51,6 +51,9 @@ public:
     /// Whether the account's next answer would find no room, as its last did and it holds no less since: it is
     /// refused before it is made, so that what such an account asks on many connections costs the node nothing.
     bool Refuses(const std::string& account);
+    /// Whether any account's last answer found no room since it held anything: else Refuses is false for all, and
+    /// whose a request is need not be asked.
+    bool AnyRefused() const { return _refused.load(std::memory_order_relaxed) > 0; }
 
 private:
     void Give(const std::optional<std::string>& account, std::size_t bytes);
@@ -66,6 +69,8 @@ private:
         std::size_t Refused = 0;
     };
     std::unordered_map<std::string, Held> _byAccount;
+    /// The accounts of _byAccount with a refusal, changed under the lock.
+    std::atomic<int> _refused = 0;
 };
 
 } // namespace brackwold

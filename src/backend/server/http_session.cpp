@@ -364,9 +364,10 @@ private:
     }
 
     /// Whether the request is refused before it is served, as its account's answers being written hold their share.
-    /// While the node writes none, as most of the time, whose the request is is not even asked.
+    /// While no account's is, as all of the time but for a client that does not read, whose the request is is not even
+    /// asked: a token of nobody's costs a read of the database to find so.
     bool AccountRefused() {
-        if (_server.Metrics.AnswerBytes.load(std::memory_order_relaxed) == 0)
+        if (!_server.Answers.AnyRefused())
             return false;
         const std::optional<std::string> account = Account();
         if (!account || !_server.Answers.Refuses(*account))

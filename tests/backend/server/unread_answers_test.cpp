@@ -7,10 +7,13 @@
 #include "tests/backend/server/test_node.h"
 #include "tests/backend/support/test_stores.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,7 +48,9 @@ std::string WriteTarget(const std::string& userId) {
     return fmt::format("{}?verb=Set&path={}", Wire::Database, EscapeUrl(SavePath(userId)));
 }
 
-/// A socket from the address with a receive buffer of a few kilobytes and a network's segments, connected.
+/// A socket from the address with a receive buffer of a few kilobytes, as a client that means to read slowly or never
+/// sets it, and the segments of a network's, so that the node's socket takes no more of what it writes at once than it
+/// would over one (over the loopback's own, it takes a megabyte).
 tcp::socket SmallWindowFrom(net::io_context& io, const char* from, int port) {
     tcp::socket socket(io);
     socket.open(tcp::v4());
@@ -59,9 +64,7 @@ tcp::socket SmallWindowFrom(net::io_context& io, const char* from, int port) {
     return socket;
 }
 
-/// A connection from the address that has asked for the save, with a receive buffer of a few kilobytes, as a client
-/// that means to read slowly or never sets it, and the segments of a network's, so that the node's socket takes no
-/// more of the answer at once than it would over one (over the loopback's own, it takes a megabyte).
+/// A connection from the address with a small window (SmallWindowFrom) that has asked for the player's save.
 struct Reader {
     Reader(net::io_context& io, const char* from, int port, const SignInAnswer& player)
         : Socket(SmallWindowFrom(io, from, port)) {

@@ -4,9 +4,8 @@
 // limits, and the server's own state. Included only by those files, as the network library's headers are large.
 
 #include "backend/i_backend_endpoint.h"
-#include "backend/server/answer_budget.h"
 #include "backend/server/beast_streams.h"
-#include "backend/server/body_budget.h"
+#include "backend/server/byte_budget.h"
 #include "backend/server/http_server.h"
 #include "backend/server/listener_holds.h"
 #include "backend/server/server_metrics.h"
@@ -230,11 +229,11 @@ struct HttpServer::Impl {
     /// What each account holds of the WebSockets' listeners.
     ListenerHolds Holds{Settings.MaxWebSocketsPerAccount, Settings.MaxListenersPerAccount};
     /// What the bodies of the requests under way hold, the node's and each account's.
-    BodyBudget Bodies{static_cast<std::size_t>(Settings.MaxBodyMegabytes) << 20, AccountBodyBytes(Settings),
+    ByteBudget Bodies{static_cast<std::size_t>(Settings.MaxBodyMegabytes) << 20, AccountBodyBytes(Settings),
                       Metrics.BodyBytes};
     /// What the answers being written hold, the node's and each account's.
-    AnswerBudget Answers{static_cast<std::size_t>(Settings.MaxAnswerMegabytes) << 20, AccountAnswerBytes(Settings),
-                         Metrics.AnswerBytes};
+    ByteBudget Answers{static_cast<std::size_t>(Settings.MaxAnswerMegabytes) << 20, AccountAnswerBytes(Settings),
+                       Metrics.AnswerBytes};
     net_streams::net::io_context Io;
     std::optional<net_streams::ssl::context> Tls;
     net_streams::tcp::acceptor Acceptor{Io};

@@ -33,7 +33,7 @@ std::size_t BodyRoom(std::size_t needed, std::size_t length) {
 }
 
 /// An answer this large may not fit its client's socket at once, and holds its room among the answers being written
-/// (AnswerBudget); a smaller one leaves whole in the write that sends it, as the socket's buffers take it.
+/// (ByteBudget); a smaller one leaves whole in the write that sends it, as the socket's buffers take it.
 constexpr std::size_t BudgetedAnswerBytes = 16 * 1024;
 
 /// The token of an Authorization header. The scheme's name is matched in any case, as HTTP's are.
@@ -176,10 +176,10 @@ private:
                                                                 BearerToken(View(request[http::field::authorization])));
         if (head.Refusal)
             return std::move(head.Refusal);
-        const BodyBudget::NoRoom refusal = _server.Bodies.Take(head.Account, declared, _bodyRoom);
-        if (refusal == BodyBudget::NoRoom::None)
+        const ByteBudget::NoRoom refusal = _server.Bodies.Take(head.Account, declared, _bodyRoom);
+        if (refusal == ByteBudget::NoRoom::None)
             return std::nullopt;
-        const bool full = refusal == BodyBudget::NoRoom::Node;
+        const bool full = refusal == ByteBudget::NoRoom::Node;
         ++(full ? _server.Metrics.BodiesRefusedFull : _server.Metrics.BodiesRefusedForAccount);
         HttpAnswer answer = ServerRoutes::NoRoomForBody(full);
         _server.Routes.CountUnread(View(request.target()), answer);
@@ -379,10 +379,10 @@ private:
     /// An answer that its client's socket may not take at once holds its room among the answers being written, the
     /// node's and its account's, until its client has read it: else the refusal to send in its place, for now.
     std::optional<HttpAnswer> TakeAnswerRoom(std::size_t bytes) {
-        const AnswerBudget::NoRoom refusal = _server.Answers.Take(Account(), bytes, _answerRoom);
-        if (refusal == AnswerBudget::NoRoom::None)
+        const ByteBudget::NoRoom refusal = _server.Answers.Take(Account(), bytes, _answerRoom);
+        if (refusal == ByteBudget::NoRoom::None)
             return std::nullopt;
-        const bool full = refusal == AnswerBudget::NoRoom::Node;
+        const bool full = refusal == ByteBudget::NoRoom::Node;
         ++(full ? _server.Metrics.AnswersRefusedFull : _server.Metrics.AnswersRefusedForAccount);
         return ServerRoutes::NoRoomForAnswer(full);
     }
@@ -439,11 +439,11 @@ private:
     Clock::time_point _writeStart;
     std::size_t _taken = 0;
     /// The room that the answer being written holds among those of the node and of its account.
-    AnswerBudget::Hold _answerRoom;
+    ByteBudget::Hold _answerRoom;
     /// Whether the request under way was told to go on.
     bool _continued = false;
     /// The room that the body of the request under way takes among those of the node and of its account.
-    BodyBudget::Hold _bodyRoom;
+    ByteBudget::Hold _bodyRoom;
     /// What has come of the body that ReadBody reads, at the front of its string.
     std::size_t _bodyCame = 0;
 

@@ -53,12 +53,12 @@ public:
     std::atomic<std::int64_t> ListenersRefusedForConnection = 0;
     std::atomic<std::int64_t> ListenersRefusedForSockets = 0;
     std::atomic<std::int64_t> ListenersRefusedForListeners = 0;
-    /// What the bodies of the requests under way hold of the node's MaxBodyMegabytes (BodyBudget keeps it), and the
+    /// What the bodies of the requests under way hold of the node's MaxBodyMegabytes (its ByteBudget keeps it), and the
     /// bodies refused for now as the node's held it all or their account its share.
     std::atomic<std::int64_t> BodyBytes = 0;
     std::atomic<std::int64_t> BodiesRefusedFull = 0;
     std::atomic<std::int64_t> BodiesRefusedForAccount = 0;
-    /// What the answers being written hold of the node's MaxAnswerMegabytes (AnswerBudget keeps it), the answers
+    /// What the answers being written hold of the node's MaxAnswerMegabytes (its ByteBudget keeps it), the answers
     /// refused for now as the node's held it all or their account its share, and the answers and WebSockets ended as
     /// their clients read too slowly (ReadingPace).
     std::atomic<std::int64_t> AnswerBytes = 0;

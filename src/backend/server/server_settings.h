@@ -40,11 +40,11 @@ struct ServerSettings {
     int MaxWebSocketsPerAccount = 8;
     int MaxListenersPerAccount = 128;
     /// What the bodies of the requests under way may take of the node's memory together, in megabytes: each takes its
-    /// declared length before it is read, and one beyond is answered Unavailable for now (BodyBudget). A cloud save of
+    /// declared length before it is read, and one beyond is answered Unavailable for now (ByteBudget). A cloud save of
     /// the game's is some 70 KB, and even of a full megabyte 256 are under way at once.
     int MaxBodyMegabytes = 256;
     /// What the answers that the node has yet to write may take of its memory together, in megabytes: an answer that
-    /// its client's socket may not take at once holds its size until its client has read it (AnswerBudget), and one
+    /// its client's socket may not take at once holds its size until its client has read it (ByteBudget), and one
     /// beyond is answered Unavailable for now. A late game's cloud save is some 80 KB, and even of a full megabyte 256
     /// are read at once.
     int MaxAnswerMegabytes = 256;

@@ -1,15 +1,15 @@
-#include "backend/server/answer_budget.h"
+#include "backend/server/byte_budget.h"
 
 #include <utility>
 
 namespace brackwold {
 
-AnswerBudget::Hold::Hold(Hold&& other) noexcept
+ByteBudget::Hold::Hold(Hold&& other) noexcept
     : _budget(std::exchange(other._budget, nullptr)),
       _account(std::move(other._account)),
       _bytes(std::exchange(other._bytes, 0)) {}
 
-AnswerBudget::Hold& AnswerBudget::Hold::operator=(Hold&& other) noexcept {
+ByteBudget::Hold& ByteBudget::Hold::operator=(Hold&& other) noexcept {
     if (this != &other) {
         Give();
         _budget = std::exchange(other._budget, nullptr);
@@ -19,12 +19,12 @@ AnswerBudget::Hold& AnswerBudget::Hold::operator=(Hold&& other) noexcept {
     return *this;
 }
 
-void AnswerBudget::Hold::Give() {
-    if (AnswerBudget* budget = std::exchange(_budget, nullptr))
+void ByteBudget::Hold::Give() {
+    if (ByteBudget* budget = std::exchange(_budget, nullptr))
         budget->Give(_account, std::exchange(_bytes, 0));
 }
 
-AnswerBudget::NoRoom AnswerBudget::Take(const std::optional<std::string>& account, std::size_t bytes, Hold& hold) {
+ByteBudget::NoRoom ByteBudget::Take(const std::optional<std::string>& account, std::size_t bytes, Hold& hold) {
     hold.Give();
     const std::scoped_lock lock(_mutex);
     const auto held = static_cast<std::size_t>(_held.load(std::memory_order_relaxed));
@@ -47,7 +47,7 @@ AnswerBudget::NoRoom AnswerBudget::Take(const std::optional<std::string>& accoun
     return NoRoom::None;
 }
 
-void AnswerBudget::Give(const std::optional<std::string>& account, std::size_t bytes) {
+void ByteBudget::Give(const std::optional<std::string>& account, std::size_t bytes) {
     const std::scoped_lock lock(_mutex);
     _held.fetch_sub(static_cast<std::int64_t>(bytes), std::memory_order_relaxed);
     if (!account)
@@ -61,7 +61,7 @@ void AnswerBudget::Give(const std::optional<std::string>& account, std::size_t b
     _byAccount.erase(found);
 }
 
-bool AnswerBudget::Refuses(const std::string& account) {
+bool ByteBudget::Refuses(const std::string& account) {
     const std::scoped_lock lock(_mutex);
     const auto found = _byAccount.find(account);
     return found != _byAccount.end() && found->second.Refused > 0 &&

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -91,20 +90,7 @@ std::int64_t AwaitBodyBytes(Node& node, std::int64_t expected) {
     return held;
 }
 
-class RequestBodiesTest : public testing::Test {
-protected:
-    void SetUp() override {
-        const std::optional<std::string> cluster = PostgresServer();
-        if (!cluster)
-            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
-        _database.emplace(*cluster);
-    }
-
-    std::string Database() const { return _database->Connection(); }
-
-private:
-    std::optional<TestDatabase> _database;
-};
+class RequestBodiesTest : public PostgresTest {};
 
 // A request whose call acts for an account, without a token or with one that names none, is answered from its head:
 // its body is never read, and holds nothing of the node meanwhile. One whose call needs no sign-in waits for its body.
@@ -208,15 +194,6 @@ TEST_F(RequestBodiesTest, BodiesUnderWayHoldTheNodesBudgetAndAnAccountsShare) {
     EXPECT_EQ(ParseRecord<DatabaseAnswer>(read.Body, Wire::Format).Value, save);
 }
 
-std::int64_t ResidentKilobytes(pid_t pid) {
-    std::ifstream status(fmt::format("/proc/{}/status", pid));
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmRSS:"))
-            return std::stoll(line.substr(6));
-    return -1;
-}
-
 // A body costs the node what has come of it, not what its head declares: 200 accounts that each begin a save of a
 // mebibyte and send a sixteenth of it take a few tens of megabytes of the node's memory, where the whole of what they
 // declared would be 200.
@@ -226,7 +203,7 @@ TEST_F(RequestBodiesTest, ABodyTakesTheMemoryOfWhatHasCome) {
     WriteSettings(settingsPath, Database());
     NodeProcess node(settingsPath);
     const std::vector<SignInAnswer> players = node.SignInDevices(200, 'm');
-    const std::int64_t before = ResidentKilobytes(node.Pid());
+    const std::int64_t before = node.ResidentKilobytes();
 
     net::io_context io;
     const std::string save = SaveOf(Mebibyte);
@@ -238,7 +215,7 @@ TEST_F(RequestBodiesTest, ABodyTakesTheMemoryOfWhatHasCome) {
                                                        save.substr(0, Mebibyte / 16)));
     // Until the node has read what they sent.
     std::this_thread::sleep_for(1s);
-    const std::int64_t waiting = ResidentKilobytes(node.Pid());
+    const std::int64_t waiting = node.ResidentKilobytes();
     EXPECT_LT(waiting - before, 64 * 1024) << "kB, from " << before << " kB";
 
     // Those that send the rest are answered.

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -71,7 +72,15 @@ public:
         _pid = 0;
     }
 
-    pid_t Pid() const { return _pid; }
+    /// What the node's process holds of the machine's memory, in kilobytes, or -1 once it has gone.
+    std::int64_t ResidentKilobytes() const {
+        std::ifstream status(fmt::format("/proc/{}/status", _pid));
+        std::string line;
+        while (std::getline(status, line))
+            if (line.starts_with("VmRSS:"))
+                return std::stoll(line.substr(6));
+        return -1;
+    }
 
     /// Signs in as many devices, each an account of its own, whose secrets are their numbers and the filler.
     std::vector<SignInAnswer> SignInDevices(int count, char filler) const {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <fstream>
 #include <future>
 #include <memory>
 #include <optional>
@@ -107,29 +106,7 @@ std::int64_t Series(const std::string& metrics, const std::string& name) {
     return at == std::string::npos ? -1 : std::stoll(metrics.substr(at + name.size() + 2));
 }
 
-std::int64_t ResidentKilobytes(pid_t pid) {
-    std::ifstream status(fmt::format("/proc/{}/status", pid));
-    std::string line;
-    while (std::getline(status, line))
-        if (line.starts_with("VmRSS:"))
-            return std::stoll(line.substr(6));
-    return -1;
-}
-
-class UnreadAnswersTest : public testing::Test {
-protected:
-    void SetUp() override {
-        const std::optional<std::string> cluster = PostgresServer();
-        if (!cluster)
-            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
-        _database.emplace(*cluster);
-    }
-
-    std::string Database() const { return _database->Connection(); }
-
-private:
-    std::optional<TestDatabase> _database;
-};
+class UnreadAnswersTest : public PostgresTest {};
 
 // One account asks for its 900 KB save on 200 connections from four addresses, and none of them reads: the node holds
 // a player's share of those answers and refuses the rest for now, and once they have gone its memory is back.
@@ -147,7 +124,7 @@ TEST_F(UnreadAnswersTest, AnswersThatNoClientReadsHoldAShareOfTheNodesMemory) {
     ASSERT_EQ(client.Send("POST", WriteTarget(player.UserId), player.Token, save).Status, 200);
     // The node's own first large answer, so that what it keeps for the next does not count against it.
     ASSERT_EQ(client.Send("POST", ReadTarget(player.UserId), player.Token, "").Status, 200);
-    const std::int64_t before = ResidentKilobytes(node.Pid());
+    const std::int64_t before = node.ResidentKilobytes();
 
     net::io_context io;
     std::vector<std::unique_ptr<Reader>> readers;
@@ -165,7 +142,7 @@ TEST_F(UnreadAnswersTest, AnswersThatNoClientReadsHoldAShareOfTheNodesMemory) {
     for (int i = 0; i < 500 && answered() < 201; ++i)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(answered(), 201);
-    const std::int64_t waiting = ResidentKilobytes(node.Pid());
+    const std::int64_t waiting = node.ResidentKilobytes();
     EXPECT_LT(waiting - before, 32 * 1024) << "kB held, from " << before << " kB";
     const std::string metrics = client.Send("GET", std::string(Wire::NodeMetrics), "", "").Body;
     EXPECT_GT(Series(metrics, R"(brackwold_answers_refused_total{reason="account"})"), 190);
@@ -173,10 +150,10 @@ TEST_F(UnreadAnswersTest, AnswersThatNoClientReadsHoldAShareOfTheNodesMemory) {
 
     // Gone, they give their memory back, though the node does nothing more.
     readers.clear();
-    std::int64_t after = ResidentKilobytes(node.Pid());
+    std::int64_t after = node.ResidentKilobytes();
     for (int i = 0; i < 300 && after - before > 16 * 1024; ++i) {
         std::this_thread::sleep_for(100ms);
-        after = ResidentKilobytes(node.Pid());
+        after = node.ResidentKilobytes();
     }
     EXPECT_LT(after - before, 16 * 1024) << "kB kept after, from " << before << " kB";
 }

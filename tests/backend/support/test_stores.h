@@ -82,6 +82,23 @@ private:
     std::optional<TestDatabase> _database;
 };
 
+/// A fixture whose tests each have a database of their own on the cluster that the test run started, and are skipped
+/// without one.
+class PostgresTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::optional<std::string> cluster = PostgresServer();
+        if (!cluster)
+            GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+        _database.emplace(*cluster);
+    }
+
+    std::string Database() const { return _database->Connection(); }
+
+private:
+    std::optional<TestDatabase> _database;
+};
+
 /// Each store that the service runs on passes the same cases.
 enum class StoreKind { Sqlite, Postgres };
 

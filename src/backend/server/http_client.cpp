@@ -10,11 +10,14 @@
 #include <charconv>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include <boost/asio/connect.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <sys/ioctl.h>
 
 namespace brackwold {
 namespace {
@@ -76,6 +79,83 @@ beast::error_code Open(net::io_context& io, const std::atomic<bool>& abandoned, 
 FunctionsError Unreachable(beast::error_code error) {
     return FunctionsError(error == beast::error::timeout ? CallableStatusCode::DeadlineExceeded
                                                          : CallableStatusCode::Unavailable);
+}
+
+/// How often a reply that has yet to come is looked at for what has moved meanwhile.
+constexpr auto MovedLook = std::chrono::milliseconds(50);
+
+/// What the socket holds of what was written to it that its peer has yet to take.
+int Unsent(tcp::socket& socket) {
+    int unsent = 0;
+    return ioctl(socket.native_handle(), TIOCOUTQ, &unsent) == 0 ? unsent : 0;
+}
+
+/// While a reply is read: cancels the read once nothing has moved for the silence, neither a piece of the reply nor
+/// any of the request's last bytes, which leave the socket's buffers only as fast as the network takes them (a whole
+/// save may lie there once written). Its looks run on the connection's timer, and one that runs after Stop does
+/// nothing.
+struct SilenceWatch : std::enable_shared_from_this<SilenceWatch> {
+    SilenceWatch(net::steady_timer& timer, tcp::socket& socket, std::chrono::milliseconds silence)
+        : Timer(timer), Socket(socket), Silence(silence), LastUnsent(Unsent(socket)) {}
+
+    void Look() {
+        Timer.expires_after(std::min<std::chrono::milliseconds>(MovedLook, Silence));
+        Timer.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (error || self->Stopped)
+                return;
+            const int unsent = Unsent(self->Socket);
+            if (unsent < self->LastUnsent)
+                self->Moved = std::chrono::steady_clock::now();
+            self->LastUnsent = unsent;
+            if (std::chrono::steady_clock::now() - self->Moved < self->Silence)
+                return self->Look();
+            self->Expired = true;
+            // The read ends with the cancel, which fails only for a socket that the read's own end has closed.
+            beast::error_code ignored;
+            (void)self->Socket.cancel(ignored);
+        });
+    }
+
+    void Stop() {
+        Stopped = true;
+        Timer.cancel();
+    }
+
+    net::steady_timer& Timer;
+    tcp::socket& Socket;
+    std::chrono::milliseconds Silence;
+    int LastUnsent;
+    std::chrono::steady_clock::time_point Moved = std::chrono::steady_clock::now();
+    bool Expired = false;
+    bool Stopped = false;
+};
+
+/// Writes the request and reads its reply a piece at a time: the exchange ends only when the node takes nothing of the
+/// request, or sends nothing of its reply, for `silence`. A whole-exchange bound cut off a large save on a slow
+/// network (700 KB at 20 KB/s is 35 s) that the node itself lets through; a bound on silence still frees the thread
+/// from a node that went silent.
+template <typename Stream, typename Parser>
+beast::error_code Exchange(net::io_context& io, const std::atomic<bool>& abandoned, net::steady_timer& timer,
+                           Stream& stream, http::request<http::string_body>& request, beast::flat_buffer& buffer,
+                           Parser& parser, std::chrono::milliseconds silence) {
+    auto& lowest = beast::get_lowest_layer(stream);
+    http::request_serializer<http::string_body> serializer(request);
+    beast::error_code error;
+    while (!error && !serializer.is_done()) {
+        lowest.expires_after(silence);
+        error = Await(io, abandoned, [&](auto handler) { http::async_write_some(stream, serializer, handler); });
+    }
+    if (error)
+        return error;
+    lowest.expires_never();
+    const auto watch = std::make_shared<SilenceWatch>(timer, lowest.socket(), silence);
+    watch->Look();
+    while (!error && !parser.is_done()) {
+        error = Await(io, abandoned, [&](auto handler) { http::async_read_some(stream, buffer, parser, handler); });
+        watch->Moved = std::chrono::steady_clock::now();
+    }
+    watch->Stop();
+    return watch->Expired ? beast::error::timeout : error;
 }
 
 /// A Retry-After of whole seconds; a date, which no node writes, reads as none.
@@ -164,6 +244,8 @@ struct HttpClientConnection::Impl {
 
     BackendUrl Url;
     net::io_context Io;
+    /// Looks at what moves while a reply is read (SilenceWatch).
+    net::steady_timer Watch{Io};
     std::atomic<bool> Abandoned = false;
     std::optional<ssl::context> Tls;
     std::optional<PlainStream> Plain;
@@ -197,13 +279,7 @@ HttpReply HttpClientConnection::Send(std::string_view method, std::string_view t
         // The buffer reads no more than it has room for: left small, a cloud save would come in a thousand reads.
         impl.Buffer.reserve(64 * 1024);
         const beast::error_code error = impl.WithStream([&](auto& stream) {
-            beast::get_lowest_layer(stream).expires_after(timeout);
-            beast::error_code failure =
-                Await(impl.Io, impl.Abandoned, [&](auto handler) { http::async_write(stream, request, handler); });
-            if (!failure)
-                failure = Await(impl.Io, impl.Abandoned,
-                                [&](auto handler) { http::async_read(stream, impl.Buffer, parser, handler); });
-            return failure;
+            return Exchange(impl.Io, impl.Abandoned, impl.Watch, stream, request, impl.Buffer, parser, timeout);
         });
         if (error) {
             impl.Reset();

@@ -41,8 +41,9 @@ public:
     HttpClientConnection& operator=(const HttpClientConnection&) = delete;
     ~HttpClientConnection();
 
-    /// Throws FunctionsError: Unavailable when the node cannot be reached, DeadlineExceeded when it does not answer
-    /// in time. A refusal is a reply like any other; see ThrowIfRefused.
+    /// Throws FunctionsError: Unavailable when the node cannot be reached, DeadlineExceeded when it takes nothing of
+    /// the request, or sends nothing of its reply, for `timeout`; a request and its reply of any size take as long as
+    /// the network needs, so long as their bytes move. A refusal is a reply like any other; see ThrowIfRefused.
     HttpReply Send(std::string_view method, std::string_view target, std::string_view token, std::string_view body,
                    std::chrono::milliseconds timeout = std::chrono::seconds(30));
 

@@ -17,7 +17,9 @@ namespace {
 constexpr int NetworkThreads = 4;
 /// How long a game that quits lets the requests under way go on.
 constexpr auto QuitGrace = std::chrono::seconds(1);
-/// Longer than any call frame waits, so that a thread is never kept by a node that went silent.
+/// How long a node may take nothing of a request, or send nothing of its reply, before the request is given up:
+/// longer than any call frame waits, so that a thread is never kept by a node that went silent, while a large save
+/// goes through a slow network however long it takes whole (700 KB at 20 KB/s, 35 s).
 constexpr auto RequestTimeout = std::chrono::seconds(20);
 /// The pause between two questions to a node out of reach, in real seconds. This and every pause below are spread
 /// (SpreadPause), as the games that lost one node, or that one refusal met, lost it or met it in the same instant.

@@ -105,8 +105,12 @@ protected:
     /// When a write that began at `start`, of which the client's socket has taken `taken` bytes, is too slow to be a
     /// real client's (HttpTimeouts::ReadGrace).
     static Clock::time_point ReadDue(const HttpTimeouts& timeouts, Clock::time_point start, std::size_t taken) {
-        return start + timeouts.ReadGrace +
-               std::chrono::milliseconds(taken * 1000 / std::max<std::size_t>(1, timeouts.LeastReadBytesPerSecond));
+        return AtPace(start + timeouts.ReadGrace, taken, timeouts.LeastReadBytesPerSecond);
+    }
+    /// When `bytes` are due from `start` at `bytesPerSecond`: the pace of a body that comes and of an answer read.
+    static Clock::time_point AtPace(Clock::time_point start, std::size_t bytes, std::size_t bytesPerSecond) {
+        return start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                           static_cast<double>(bytes) / static_cast<double>(std::max<std::size_t>(1, bytesPerSecond))));
     }
     void ExpireAt(Clock::time_point time) { _at.store(time.time_since_epoch().count(), std::memory_order_relaxed); }
     void ExpireAfter(Clock::duration time) {
@@ -122,9 +126,7 @@ protected:
     /// So much of the body has come: it falls behind its pace later, and its time, Transfer after its head, runs out no
     /// sooner than then. A body that keeps its pace is never cut off, however long it is.
     void BodyCame(std::size_t received, const HttpTimeouts& timeouts) {
-        const Clock::time_point behind =
-            _bodyBegan + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                             static_cast<double>(received) / static_cast<double>(timeouts.MinBodyRate)));
+        const Clock::time_point behind = AtPace(_bodyBegan, received, timeouts.MinBodyRate);
         _bodyBehind.store(behind.time_since_epoch().count(), std::memory_order_relaxed);
         _at.store(std::max(behind, _bodyBegan + timeouts.Transfer).time_since_epoch().count(),
                   std::memory_order_relaxed);

@@ -58,12 +58,25 @@ Frame SnapshotFrame(long long clientId, const ListenSnapshot& snapshot) {
 /// is closed when ListenerWaitSeconds pass; with listeners, it makes room for a new client once none waits only if
 /// each account on it holds another WebSocket (HttpServer::Impl::EvictIdle). Pings find a client that has gone. It
 /// holds one of the node's places for WebSockets, which stop short of its connections (WebSocketCap).
+///
+/// The pings are the session's own, not the stream's keep-alive: the stream's timer cannot be stopped from outside
+/// once it has fallen due, and a wait that had fallen due as the node's close began would end the connection in the
+/// middle of the closing handshake. The session's own timer looks at the session before it pings, so a close stops it.
 template <typename Stream>
 class ListenSession final : public Deadline, public std::enable_shared_from_this<ListenSession<Stream>> {
 public:
     ListenSession(HttpServer::Impl& server, Stream stream, ConnectionSlot slot)
-        : _server(server), _socket(std::move(stream)), _executor(_socket.get_executor()), _slot(std::move(slot)) {
+        : _server(server),
+          _socket(std::move(stream)),
+          _executor(_socket.get_executor()),
+          _slot(std::move(slot)),
+          _pinger(_executor) {
         Address = &_slot.Address();
+        // A pong, or a ping of the client's own, is heard as a message is.
+        _socket.control_callback([this](websocket::frame_type kind, beast::string_view) {
+            if (kind != websocket::frame_type::close)
+                _heard = Clock::now();
+        });
     }
     ListenSession(const ListenSession&) = delete;
     ListenSession& operator=(const ListenSession&) = delete;
@@ -93,9 +106,10 @@ public:
 
     void Run(Request request) {
         beast::get_lowest_layer(_socket).expires_never();
+        // The stream times the upgrade alone; the silence is the session's (Quiet).
         websocket::stream_base::timeout timeout = websocket::stream_base::timeout::suggested(beast::role_type::server);
-        timeout.idle_timeout = std::chrono::seconds(_server.Settings.ListenSilenceSeconds);
-        timeout.keep_alive_pings = true;
+        timeout.idle_timeout = websocket::stream_base::none();
+        timeout.keep_alive_pings = false;
         _socket.set_option(timeout);
         _socket.read_message_max(static_cast<std::uint64_t>(_server.Settings.Config.Limits.MaxCallBytes));
         AwaitListener();
@@ -106,6 +120,12 @@ public:
                 return;
             self->_accepted = true;
             self->_server.Metrics.CountCall("listen", 101, std::chrono::steady_clock::now() - start);
+            self->_socket.set_option(
+                websocket::stream_base::timeout{.handshake_timeout = websocket::stream_base::none(),
+                                                .idle_timeout = websocket::stream_base::none(),
+                                                .keep_alive_pings = false});
+            self->_heard = Clock::now();
+            self->AwaitSilence(self->_heard);
             self->Read();
         });
     }
@@ -142,11 +162,47 @@ private:
             return beast::get_lowest_layer(_socket).close();
         _closing = true;
         Finish();
-        _socket.set_option(websocket::stream_base::timeout{.handshake_timeout = CloseAnswerTime,
-                                                           .idle_timeout = websocket::stream_base::none(),
-                                                           .keep_alive_pings = false});
+        // The client's answer is awaited on the sweep, as the listener was; no timer of the stream runs meanwhile.
+        ExpireAfter(CloseAnswerTime);
         _socket.async_close(websocket::close_reason(websocket::close_code::normal, "no listener"),
                             [self = this->shared_from_this()](beast::error_code) {});
+    }
+
+    /// Half a silence after the client was last heard from, it is pinged; half a silence after an unanswered ping, it
+    /// is taken for gone and its connection ends. Armed only from here and once accepted, so one wait at a time runs.
+    void AwaitSilence(Clock::time_point from) {
+        _pinger.expires_at(from + HalfSilence());
+        _pinger.async_wait([self = this->shared_from_this()](beast::error_code error) {
+            if (!error)
+                self->Quiet();
+        });
+    }
+
+    void Quiet() {
+        if (_finished)
+            return;
+        if (_pinged) {
+            if (_heard <= _pingedAt) {
+                beast::get_lowest_layer(_socket).close();
+                return Finish();
+            }
+            _pinged = false;
+        }
+        const Clock::time_point now = Clock::now();
+        if (now - _heard < HalfSilence())
+            return AwaitSilence(_heard);
+        _pinged = true;
+        _pingedAt = now;
+        // One ping at a time: a client that sent a message but has not taken the last ping yet is not asked again.
+        if (!_pinging) {
+            _pinging = true;
+            _socket.async_ping({}, [self = this->shared_from_this()](beast::error_code) { self->_pinging = false; });
+        }
+        AwaitSilence(now);
+    }
+
+    Clock::duration HalfSilence() const {
+        return Clock::duration(std::chrono::seconds(_server.Settings.ListenSilenceSeconds)) / 2;
     }
 
     /// A piece at a time: read whole, a message's buffer would be sized at once to the length that its frame's head
@@ -155,6 +211,7 @@ private:
         auto read = [self = this->shared_from_this()](beast::error_code error, std::size_t) {
             if (error)
                 return self->Finish();
+            self->_heard = Clock::now();
             // Closing, it takes no more listeners; the close reads on for the client's answer.
             if (self->_finished)
                 return;
@@ -317,6 +374,9 @@ private:
         if (_finished)
             return;
         _finished = true;
+        // The pinger's wait holds the session, and with it the connection's place.
+        beast::error_code ignored;
+        _pinger.cancel(ignored);
         for (const auto& [clientId, held] : _listens)
             GiveBack(held);
         _server.Metrics.Listeners -= static_cast<std::int64_t>(_listens.size());
@@ -338,6 +398,12 @@ private:
     std::size_t _taken = 0;
     Clock::time_point _listenerDue = Clock::time_point::max();
     std::map<long long, Held> _listens;
+    net::steady_timer _pinger;
+    /// When the client last sent a frame, and whether (and when) it has been pinged since.
+    Clock::time_point _heard;
+    bool _pinged = false;
+    Clock::time_point _pingedAt;
+    bool _pinging = false;
     bool _accepted = false;
     bool _closing = false;
     bool _finished = false;

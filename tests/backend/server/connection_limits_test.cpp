@@ -577,11 +577,11 @@ TEST_F(FullAddressTest, PlayersBehindOneAddressCallBesideTheirWebSocketsAndTheAd
 /// no test meets the close of a WebSocket without a listener in the middle of a ping.
 class ListenTimeLimitsTest : public ConnectionLimitsTest {
 protected:
-    ListenTimeLimitsTest() {
-        Settings.MaxConnections = 100;
-        Settings.MaxConnectionsPerAddress = 100;
-        Settings.ListenerWaitSeconds = 1;
-        Settings.ListenSilenceSeconds = 6;
+    explicit ListenTimeLimitsTest(int listenerWaitSeconds = 1, int silenceSeconds = 6, int connections = 100) {
+        Settings.MaxConnections = connections;
+        Settings.MaxConnectionsPerAddress = connections;
+        Settings.ListenerWaitSeconds = listenerWaitSeconds;
+        Settings.ListenSilenceSeconds = silenceSeconds;
     }
 };
 
@@ -663,6 +663,55 @@ TEST_F(ListenTimeLimitsTest, AGameThatHoldsNoListenerConnectsAgainOnlyWhenItHasO
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].Id, 4);
     EXPECT_EQ(connections, 2);
+}
+
+/// A node whose sweep closes many WebSockets without a listener at once, as each one's ping falls due.
+class CloseOnPingTest : public ListenTimeLimitsTest {
+protected:
+    CloseOnPingTest() : ListenTimeLimitsTest(2, 2, 700) {}
+};
+
+TEST_F(CloseOnPingTest, TheCloseOfAWebSocketWithoutAListenerCompletesWhateverItsPingDoes) {
+    // The close of a first socket tells when the sweep runs. Those opened after it are closed together three sweeps
+    // later, and a message that each sends a second before that puts its next ping at the same moment: in the middle
+    // of those closes.
+    constexpr int Count = 300;
+    std::unique_ptr<WebSocket> first = Upgrade("127.0.0.41");
+    beast::flat_buffer firstBuffer;
+    beast::error_code firstEnd;
+    first->read(firstBuffer, firstEnd);
+    ASSERT_EQ(firstEnd, websocket::error::closed);
+    const auto swept = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<WebSocket>> sockets;
+    sockets.reserve(Count);
+    for (int i = 0; i < Count; ++i)
+        sockets.push_back(Upgrade("127.0.0.41"));
+    // Clients that answer pings and the close as a game's do, reading until the close has ended the connection.
+    std::vector<beast::flat_buffer> buffers(Count);
+    std::vector<std::optional<beast::error_code>> ends(Count);
+    for (int i = 0; i < Count; ++i)
+        sockets[i]->async_read(buffers[i], [&ends, i](beast::error_code error, std::size_t) { ends[i] = error; });
+    const std::string nothing = Serialize(Wire::ListenMessage{.Op = Wire::ListenOp::Unlisten, .Id = 1}, Wire::Format);
+    // In eight groups a quarter of a millisecond apart from a millisecond before, for however long the node takes to
+    // read them.
+    constexpr int Groups = 8;
+    std::vector<net::steady_timer> seconds;
+    seconds.reserve(Groups);
+    for (int group = 0; group < Groups; ++group) {
+        seconds.emplace_back(Io, swept + 2s - 1ms + group * 250us);
+        seconds.back().async_wait([&, group](beast::error_code) {
+            for (int i = group; i < Count; i += Groups)
+                sockets[i]->async_write(net::buffer(nothing), [](beast::error_code, std::size_t) {});
+        });
+    }
+    Io.run_for(8s);
+    int cut = 0;
+    for (int i = 0; i < Count; ++i) {
+        ASSERT_TRUE(ends[i]) << "socket " << i << " still open";
+        if (*ends[i] != websocket::error::closed || sockets[i]->reason().reason != "no listener")
+            ++cut;
+    }
+    EXPECT_EQ(cut, 0) << "of " << Count << " closes ended by a reset, or before the close frame";
 }
 
 } // namespace

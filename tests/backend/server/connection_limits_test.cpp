@@ -518,18 +518,27 @@ private:
     std::thread _thread;
 };
 
-TEST_F(FullNodeTest, BodiesThatComeTooSlowlyForAnyGameMakeRoomForCallsAndTheOperators) {
+/// A full node whose tenth kept for calls is a few places, as every node's is but the smallest: with one place, a
+/// client that connects again as soon as it is closed takes it from a new connection before the node has read its
+/// head whenever the node is busy, as anything may.
+class SlowBodiesTest : public FullNodeTest {
+protected:
+    SlowBodiesTest() { Settings.MaxConnections = Settings.MaxConnectionsPerAddress = 40; }
+};
+
+TEST_F(SlowBodiesTest, BodiesThatComeTooSlowlyForAnyGameMakeRoomForCallsAndTheOperators) {
     // Players' only WebSockets hold all that WebSockets may, so that slow bodies could hold the rest; more of them
     // than the rest, each from an address of its own or all from one.
     const Joined joined =
         JoinPlayers(WebSocketCap(Settings.MaxConnections), [](int p) { return fmt::format("127.0.1.{}", p + 1); });
     ASSERT_TRUE(joined.Declined.empty());
+    const int slowClients = 2 * (Settings.MaxConnections - WebSocketCap(Settings.MaxConnections));
     for (const bool oneAddress : {false, true}) {
         SCOPED_TRACE(oneAddress ? "from one address" : "each from its own");
-        const SlowBodies slow(Server->Port(), 4, Token, [oneAddress](int c) {
+        const SlowBodies slow(Server->Port(), slowClients, Token, [oneAddress](int c) {
             return oneAddress ? std::string("127.0.6.1") : fmt::format("127.0.6.{}", c + 1);
         });
-        while (slow.Connections() < 8)
+        while (slow.Connections() < 2 * slowClients)
             std::this_thread::sleep_for(10ms);
         std::this_thread::sleep_for(300ms);
         for (int round = 0; round < 3; ++round) {

@@ -106,6 +106,15 @@ std::int64_t Series(const std::string& metrics, const std::string& name) {
     return at == std::string::npos ? -1 : std::stoll(metrics.substr(at + name.size() + 2));
 }
 
+/// Whether the node's process holds what its allocator keeps and no more. AddressSanitizer's allocator keeps what is
+/// freed in quarantine and in its threads' caches, which the process's memory counts as held; the node's own count of
+/// its answers' bytes tells what they hold in that build too.
+#if __has_feature(address_sanitizer)
+constexpr bool ProcessMemoryIsWeighed = false;
+#else
+constexpr bool ProcessMemoryIsWeighed = true;
+#endif
+
 class UnreadAnswersTest : public PostgresTest {};
 
 // One account asks for its 900 KB save on 200 connections from four addresses, and none of them reads: the node holds
@@ -143,13 +152,23 @@ TEST_F(UnreadAnswersTest, AnswersThatNoClientReadsHoldAShareOfTheNodesMemory) {
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(answered(), 201);
     const std::int64_t waiting = node.ResidentKilobytes();
-    EXPECT_LT(waiting - before, 32 * 1024) << "kB held, from " << before << " kB";
+    if (ProcessMemoryIsWeighed)
+        EXPECT_LT(waiting - before, 32 * 1024) << "kB held, from " << before << " kB";
     const std::string metrics = client.Send("GET", std::string(Wire::NodeMetrics), "", "").Body;
     EXPECT_GT(Series(metrics, R"(brackwold_answers_refused_total{reason="account"})"), 190);
     EXPECT_LE(Series(metrics, "brackwold_answer_bytes"), 5 << 20);
 
     // Gone, they give their memory back, though the node does nothing more.
     readers.clear();
+    std::int64_t held = -1;
+    for (int i = 0; i < 300 && held != 0; ++i) {
+        held = Series(client.Send("GET", std::string(Wire::NodeMetrics), "", "").Body, "brackwold_answer_bytes");
+        if (held != 0)
+            std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(held, 0);
+    if (!ProcessMemoryIsWeighed)
+        return;
     std::int64_t after = node.ResidentKilobytes();
     for (int i = 0; i < 300 && after - before > 16 * 1024; ++i) {
         std::this_thread::sleep_for(100ms);

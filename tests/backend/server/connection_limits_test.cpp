@@ -117,6 +117,40 @@ protected:
 
     tcp::socket Connect(const char* from) { return ConnectFrom(Io, from, Server->Port()); }
 
+    /// A request on a new connection from the address, its last; none when the node closed it first. Once it is
+    /// answered the node has closed its side, so that the connection may make room for the next.
+    std::optional<http::response<http::string_body>> AskAnew(const char* from, http::verb method,
+                                                             std::string_view target, const std::string& token = {}) {
+        tcp::socket socket = Connect(from);
+        http::request<http::string_body> request(method, std::string(target), 11);
+        request.set(http::field::host, "x");
+        request.keep_alive(false);
+        if (!token.empty()) {
+            request.set(http::field::authorization, "Bearer " + token);
+            request.body() = R"({"version":1})";
+        }
+        request.prepare_payload();
+        beast::error_code error;
+        http::write(socket, request, error);
+        beast::flat_buffer buffer;
+        http::response<http::string_body> answer;
+        http::read(socket, buffer, answer, error);
+        if (error)
+            return std::nullopt;
+        std::array<char, 64> rest{};
+        while (!error)
+            socket.read_some(net::buffer(rest), error);
+        return answer;
+    }
+
+    /// The node's gauge of the bodies under way, asked from the address.
+    std::int64_t BodyBytesUnderWay(const char* from) {
+        const auto metrics = AskAnew(from, http::verb::get, Wire::NodeMetrics);
+        constexpr std::string_view Series = "\nbrackwold_body_bytes ";
+        const std::size_t at = metrics ? metrics->body().find(Series) : std::string::npos;
+        return at == std::string::npos ? -1 : std::stoll(metrics->body().substr(at + Series.size()));
+    }
+
     /// A request on a connection from the address: the answer's status, or 0 when the connection was closed first.
     int Answered(tcp::socket& socket) {
         const std::string request = "GET /v1/health HTTP/1.1\r\nHost: x\r\n\r\n";
@@ -161,7 +195,9 @@ TEST_F(ConnectionLimitsTest, OneAddressHoldsItsShareAndNoMore) {
                                                         "Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
                                                         Token, body.size(), body.substr(0, 3000))));
     }
-    std::this_thread::sleep_for(100ms);
+    // Held once the node has read their heads, which a busy machine may take a while to do.
+    for (int i = 0; i < 200 && BodyBytesUnderWay("127.0.0.3") != 3 * std::ssize(body); ++i)
+        std::this_thread::sleep_for(10ms);
     tcp::socket beyond = Connect("127.0.0.1");
     EXPECT_TRUE(ClosedWithin(beyond, 1s)) << "the address's fourth is closed as it comes";
     tcp::socket other = Connect("127.0.0.2");
@@ -323,32 +359,6 @@ protected:
                 joined.Declined.push_back(std::move(answer));
         }
         return joined;
-    }
-
-    /// A request on a new connection from the address, its last; none when the node closed it first. Once it is
-    /// answered the node has closed its side, so that the connection may make room for the next.
-    std::optional<http::response<http::string_body>> AskAnew(const char* from, http::verb method,
-                                                             std::string_view target, const std::string& token = {}) {
-        tcp::socket socket = Connect(from);
-        http::request<http::string_body> request(method, std::string(target), 11);
-        request.set(http::field::host, "x");
-        request.keep_alive(false);
-        if (!token.empty()) {
-            request.set(http::field::authorization, "Bearer " + token);
-            request.body() = R"({"version":1})";
-        }
-        request.prepare_payload();
-        beast::error_code error;
-        http::write(socket, request, error);
-        beast::flat_buffer buffer;
-        http::response<http::string_body> answer;
-        http::read(socket, buffer, answer, error);
-        if (error)
-            return std::nullopt;
-        std::array<char, 64> rest{};
-        while (!error)
-            socket.read_some(net::buffer(rest), error);
-        return answer;
     }
 
     /// That a player's call and the operators' routes are each answered on a new connection from the address.

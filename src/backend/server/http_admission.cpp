@@ -47,12 +47,13 @@ void HttpServer::Impl::Launch(ServerSocket socket) {
     if (error)
         return;
     std::string address = AddressGroup(remote.address().to_string());
-    // An address that holds its share makes room from its own connections that wait, as the node does from all.
-    if (!TakeAddress(address) && !(EvictIdleOf(address) && TakeAddress(address, true))) {
+    // An address that holds its share makes room from its own connections that wait, as the node does from all. Where
+    // none may, each looks again: one that ended meanwhile has left the lists, and given its place back before.
+    if (!TakeAddress(address) && !(EvictIdleOf(address) ? TakeAddress(address, true) : TakeAddress(address))) {
         ++Metrics.RefusedForAddress;
         return;
     }
-    if (Metrics.Connections.load() >= Cap && !EvictIdle()) {
+    if (Metrics.Connections.load() >= Cap && !EvictIdle() && Metrics.Connections.load() >= Cap) {
         ++Metrics.RefusedFull;
         GiveAddress(address);
         return;
@@ -75,13 +76,20 @@ bool HttpServer::Impl::TakeAddress(const std::string& address, bool beyond) {
 }
 
 void HttpServer::Impl::GiveAddress(const std::string& address) {
-    {
-        const std::scoped_lock lock(AddressesMutex);
-        const auto found = ByAddress.find(address);
-        if (found == ByAddress.end() || --found->second.Connections > 0)
-            return;
-        ByAddress.erase(found);
-    }
+    if (GiveAddressPlace(address))
+        ForgetWaiting(address);
+}
+
+bool HttpServer::Impl::GiveAddressPlace(const std::string& address) {
+    const std::scoped_lock lock(AddressesMutex);
+    const auto found = ByAddress.find(address);
+    if (found == ByAddress.end() || --found->second.Connections > 0)
+        return false;
+    ByAddress.erase(found);
+    return true;
+}
+
+void HttpServer::Impl::ForgetWaiting(const std::string& address) {
     // Its list of those that wait is kept while it has connections, rather than made again at each request.
     const std::scoped_lock lock(IdleMutex);
     const auto waiting = IdleByAddress.find(address);
@@ -125,6 +133,9 @@ void HttpServer::Impl::Unplace(Deadline& connection) {
 void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, Waiting waits) {
     const std::scoped_lock lock(IdleMutex);
     Unplace(*connection);
+    // One closed to make room, whose close has yet to reach it, holds no place to give again.
+    if (connection->Slot && !connection->Slot->Held())
+        return;
     std::list<IdleEntry>& list = Waiters(waits);
     connection->IdlePlace = list.insert(list.end(), {connection, connection.get()});
     if (waits == Waiting::Request && connection->Address) {
@@ -139,6 +150,28 @@ void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, Wai
 void HttpServer::Impl::MarkBusy(Deadline& connection) {
     const std::scoped_lock lock(IdleMutex);
     Unplace(connection);
+}
+
+void HttpServer::Impl::End(Deadline& connection, ConnectionSlot& slot) {
+    // In this order, a client that connects again as soon as its last connection has closed finds that connection
+    // among those that may make room, going, or holding no place: between the two, as the rest of the connection is
+    // freed, it would be refused for a place that nobody uses.
+    const bool last = slot.Release();
+    MarkBusy(connection);
+    if (last)
+        ForgetWaiting(slot.Address());
+}
+
+bool HttpServer::Impl::TakeForRoom(Deadline& connection) {
+    Unplace(connection);
+    return connection.Slot && connection.Slot->Release();
+}
+
+void HttpServer::Impl::Evict(const std::shared_ptr<Deadline>& connection, bool last) {
+    ++Metrics.Evicted;
+    connection->Evict();
+    if (last)
+        ForgetWaiting(*connection->Address);
 }
 
 namespace {
@@ -206,6 +239,7 @@ bool HttpServer::Impl::MakeRoom(bool forAConnection) {
     std::shared_ptr<Deadline> request;
     std::shared_ptr<Deadline> listener;
     std::shared_ptr<Deadline> evicted;
+    bool last = false;
     {
         const std::scoped_lock lock(IdleMutex);
         bool going = false;
@@ -238,15 +272,15 @@ bool HttpServer::Impl::MakeRoom(bool forAConnection) {
         }
         if (!evicted)
             return false;
-        Unplace(*evicted);
+        last = TakeForRoom(*evicted);
     }
-    ++Metrics.Evicted;
-    evicted->Evict();
+    Evict(evicted, last);
     return true;
 }
 
 bool HttpServer::Impl::EvictIdleOf(const std::string& address) {
     std::shared_ptr<Deadline> evicted;
+    bool last = false;
     {
         const std::scoped_lock lock(IdleMutex);
         const auto found = IdleByAddress.find(address);
@@ -255,29 +289,36 @@ bool HttpServer::Impl::EvictIdleOf(const std::string& address) {
         evicted = LongestWaiting(found != IdleByAddress.end() ? found->second : none, &address, going).first;
         if (!evicted)
             return going;
-        Unplace(*evicted);
+        last = TakeForRoom(*evicted);
     }
-    ++Metrics.Evicted;
-    evicted->Evict();
+    Evict(evicted, last);
     return true;
 }
 
 ConnectionSlot::NoRoom ConnectionSlot::BecomeWebSocket() {
-    if (!_server->TakeAddressWebSocket(_address))
+    HttpServer::Impl* const server = _server.load();
+    if (!server)
+        return NoRoom::Node;
+    if (!server->TakeAddressWebSocket(_address))
         return NoRoom::Address;
     // Taken in one step below the cap, so that upgrades at once never take more than it between them.
-    std::atomic<std::int64_t>& held = _server->Metrics.WebSockets;
-    std::int64_t count = held.load();
-    while (count < _server->WebSocketsCap && !held.compare_exchange_weak(count, count + 1)) {
-    }
-    if (count >= _server->WebSocketsCap) {
-        if (!_server->EvictWebSocket()) {
-            _server->GiveAddressWebSocket(_address);
+    std::atomic<std::int64_t>& held = server->Metrics.WebSockets;
+    const auto takeBelowCap = [&] {
+        std::int64_t count = held.load();
+        while (count < server->WebSocketsCap && !held.compare_exchange_weak(count, count + 1)) {
+        }
+        return count < server->WebSocketsCap;
+    };
+    if (!takeBelowCap()) {
+        // The one closed to make room gave its place back as it was chosen; one that was going already still counts
+        // until its end, which comes soon after, and meanwhile the node holds one more. Where none may, one that ended
+        // meanwhile has given its place back.
+        if (server->EvictWebSocket())
+            ++held;
+        else if (!takeBelowCap()) {
+            server->GiveAddressWebSocket(_address);
             return NoRoom::Node;
         }
-        // The one that made room still counts until its end, which comes soon after; meanwhile the node holds one
-        // more.
-        ++held;
     }
     _webSocket = true;
     return NoRoom::None;

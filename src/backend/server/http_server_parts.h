@@ -49,6 +49,7 @@ inline std::string_view View(beast::string_view text) {
 }
 
 class Deadline;
+class ConnectionSlot;
 
 /// What a connection waits for, which says how it may make room for another: a request (or its TLS handshake, or its
 /// client's reading of its last answer), the rest of a request's body, a WebSocket's first listener, or the changes
@@ -96,8 +97,10 @@ public:
     std::optional<std::list<IdleEntry>::iterator> AddressPlace;
     Waiting Waits = Waiting::Request;
     Clock::time_point WaitsSince;
-    /// Its client's address (AddressGroup), which its ConnectionSlot holds.
+    /// Its client's address (AddressGroup), and its places under the limits, which whoever closes it to make room
+    /// gives back at once.
     const std::string* Address = nullptr;
+    ConnectionSlot* Slot = nullptr;
     /// When it took its place, in the order of places taken: the quietest client's is the least.
     std::uint64_t QuietSince = 0;
 
@@ -162,15 +165,26 @@ struct HttpServer::Impl {
     void Watch(std::weak_ptr<Deadline> connection);
     void Sweep();
     /// Takes a place for a connection from the address, unless it holds as many as it may (and one more, past them,
-    /// when one of its own makes room and has yet to end).
+    /// when one of its own is going and has yet to give its place back).
     bool TakeAddress(const std::string& address, bool beyond = false);
+    /// Gives the place back, and with the address's last its list of those that wait.
     void GiveAddress(const std::string& address);
+    /// Gives the place back alone: true when it was the address's last, whose list of those that wait may go once it
+    /// is empty (ForgetWaiting).
+    bool GiveAddressPlace(const std::string& address);
+    void ForgetWaiting(const std::string& address);
     /// Takes a place for a WebSocket from the address, unless it holds as many as it may (WebSocketCap of its share).
     bool TakeAddressWebSocket(const std::string& address);
     void GiveAddressWebSocket(const std::string& address);
     /// Places the connection last among those that wait as it does; from the place it had, if any.
     void MarkIdle(const std::shared_ptr<Deadline>& connection, Waiting waits = Waiting::Request);
     void MarkBusy(Deadline& connection);
+    /// A connection's end: its places, then its place among those that may make room.
+    void End(Deadline& connection, HttpServerParts::ConnectionSlot& slot);
+    /// Under IdleMutex, the connection chosen to make room leaves the lists and gives its places back, so that the
+    /// next client does not wait for its close to find them free: true when it held its address's last. Then Evict.
+    bool TakeForRoom(Deadline& connection);
+    void Evict(const std::shared_ptr<Deadline>& connection, bool last);
     /// Closes the connection that has waited for a request, read a body that came too slowly
     /// (HttpTimeouts::MinBodyRate) or a WebSocket for its first listener (past HttpTimeouts::FirstListener) the
     /// longest, or when none waits, a WebSocket with listeners beyond an account's share: of the account that holds the
@@ -195,7 +209,8 @@ struct HttpServer::Impl {
     /// MaxConnections, kept below the file limit at the start, and the WebSockets among them (WebSocketCap).
     int Cap = 0;
     int WebSocketsCap = 0;
-    /// What each address holds: its connections, and the WebSockets among them.
+    /// What each address holds: its connections, and the WebSockets among them. AddressesMutex may be taken under
+    /// IdleMutex, as a connection chosen to make room gives its places back, but never the other way.
     struct AddressHolds {
         int Connections = 0;
         int WebSockets = 0;
@@ -256,28 +271,35 @@ struct HttpServer::Impl {
 namespace HttpServerParts {
 
 /// Counts a connection against the limits, the node's and its address's, and once it is a WebSocket the node's
-/// WebSockets', for as long as it lives. The address's place was taken before.
+/// WebSockets', until it ends or is chosen to make room for another, whichever comes first: the one on its strand,
+/// the other from any thread. The address's place was taken before.
 class ConnectionSlot {
 public:
     ConnectionSlot(HttpServer::Impl& server, std::string address) : _server(&server), _address(std::move(address)) {
-        ++_server->Metrics.Connections;
+        ++server.Metrics.Connections;
     }
     ConnectionSlot(ConnectionSlot&& other) noexcept
-        : _server(std::exchange(other._server, nullptr)),
-          _address(std::move(other._address)),
-          _webSocket(other._webSocket) {}
+        : _server(other._server.exchange(nullptr)), _address(std::move(other._address)), _webSocket(other._webSocket) {}
     ConnectionSlot(const ConnectionSlot&) = delete;
     ConnectionSlot& operator=(const ConnectionSlot&) = delete;
     ConnectionSlot& operator=(ConnectionSlot&&) = delete;
     ~ConnectionSlot() {
-        if (!_server)
-            return;
-        --_server->Metrics.Connections;
+        if (HttpServer::Impl* server = _server.load(); Release())
+            server->ForgetWaiting(_address);
+    }
+
+    /// Gives the connection's places back, once: true when it held its address's last.
+    bool Release() {
+        HttpServer::Impl* const held = _server.exchange(nullptr);
+        if (!held)
+            return false;
+        HttpServer::Impl& server = *held;
+        --server.Metrics.Connections;
         if (_webSocket) {
-            --_server->Metrics.WebSockets;
-            _server->GiveAddressWebSocket(_address);
+            --server.Metrics.WebSockets;
+            server.GiveAddressWebSocket(_address);
         }
-        _server->GiveAddress(_address);
+        return server.GiveAddressPlace(_address);
     }
 
     /// Why a connection could not become a WebSocket: the node held as many as it may and none could make room, or its
@@ -289,9 +311,11 @@ public:
 
     /// The client's address, as the node saw it.
     const std::string& Address() const { return _address; }
+    /// Whether it still holds its places.
+    bool Held() const { return _server.load() != nullptr; }
 
 private:
-    HttpServer::Impl* _server;
+    std::atomic<HttpServer::Impl*> _server;
     std::string _address;
     bool _webSocket = false;
 };

@@ -60,10 +60,11 @@ public:
           _executor(_stream.get_executor()),
           _slot(server, std::move(address)) {
         Address = &_slot.Address();
+        Slot = &_slot;
     }
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
-    ~HttpSession() override { _server.MarkBusy(*this); }
+    ~HttpSession() override { _server.End(*this, _slot); }
 
     void Expire() override {
         net::post(_executor, [self = this->shared_from_this()] {
@@ -113,6 +114,9 @@ private:
 
     void OnHeader(beast::error_code error) {
         _server.MarkBusy(*this);
+        // Chosen to make room as its head came, it holds no place to be served in: its close is on its way.
+        if (!_slot.Held())
+            return;
         if (error)
             return Refuse(error);
         Request& request = _parser->get();

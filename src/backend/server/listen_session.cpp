@@ -72,6 +72,7 @@ public:
           _slot(std::move(slot)),
           _pinger(_executor) {
         Address = &_slot.Address();
+        Slot = &_slot;
         // A pong, or a ping of the client's own, is heard as a message is.
         _socket.control_callback([this](websocket::frame_type kind, beast::string_view) {
             if (kind != websocket::frame_type::close)
@@ -82,7 +83,7 @@ public:
     ListenSession& operator=(const ListenSession&) = delete;
     ~ListenSession() override {
         Finish();
-        _server.MarkBusy(*this);
+        _server.End(*this, _slot);
     }
 
     void Expire() override {

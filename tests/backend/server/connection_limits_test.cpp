@@ -211,6 +211,36 @@ TEST_F(ConnectionLimitsTest, OneAddressHoldsItsShareAndNoMore) {
     }
 }
 
+TEST_F(ConnectionLimitsTest, AClientWhoseConnectionHasEndedFindsItsPlaceAtOnce) {
+    // Requests in the middle of their bodies, well ahead of the slowest pace, hold all places but one, of the
+    // address's share or of the node's: none may make room. A client whose last request was answered connects again
+    // as soon as it has read the node's close, as one behind the same address might, and is let in every time.
+    struct Case {
+        const char* Name;
+        std::vector<const char*> Held;
+    };
+    const std::string body = fmt::format(R"({{"version":1,"pad":"{}"}})", std::string(30000, ' '));
+    for (const Case& test : {Case{"the address's share", {"127.0.0.1", "127.0.0.1"}},
+                             Case{"the node's cap", {"127.0.0.2", "127.0.0.3", "127.0.0.4"}}}) {
+        SCOPED_TRACE(test.Name);
+        std::vector<tcp::socket> held;
+        for (const char* from : test.Held) {
+            held.push_back(Connect(from));
+            net::write(held.back(), net::buffer(fmt::format("POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nAuthorization: "
+                                                            "Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+                                                            Token, body.size(), body.substr(0, 20000))));
+        }
+        const std::int64_t heldBytes = std::ssize(test.Held) * std::ssize(body);
+        for (int i = 0; i < 500 && BodyBytesUnderWay("127.0.0.1") != heldBytes; ++i)
+            std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(BodyBytesUnderWay("127.0.0.1"), heldBytes);
+        int refused = 0;
+        for (int round = 0; round < 300; ++round)
+            refused += AskAnew("127.0.0.1", http::verb::get, Wire::NodeHealth) ? 0 : 1;
+        EXPECT_EQ(refused, 0) << "of 300";
+    }
+}
+
 TEST_F(ConnectionLimitsTest, AFullNodeClosesTheLongestIdleToAnswerANewClient) {
     std::vector<tcp::socket> idle;
     for (const char* from : {"127.0.0.11", "127.0.0.12", "127.0.0.13", "127.0.0.14"}) {

@@ -5,14 +5,14 @@
 namespace brackwold {
 
 ByteBudget::Hold::Hold(Hold&& other) noexcept
-    : _budget(std::exchange(other._budget, nullptr)),
+    : _budget(other._budget.exchange(nullptr)),
       _account(std::move(other._account)),
       _bytes(std::exchange(other._bytes, 0)) {}
 
 ByteBudget::Hold& ByteBudget::Hold::operator=(Hold&& other) noexcept {
     if (this != &other) {
         Give();
-        _budget = std::exchange(other._budget, nullptr);
+        _budget = other._budget.exchange(nullptr);
         _account = std::move(other._account);
         _bytes = std::exchange(other._bytes, 0);
     }
@@ -20,7 +20,8 @@ ByteBudget::Hold& ByteBudget::Hold::operator=(Hold&& other) noexcept {
 }
 
 void ByteBudget::Hold::Give() {
-    if (ByteBudget* budget = std::exchange(_budget, nullptr))
+    // Whoever takes the budget gives the bytes: the owner and one closing it may each give at once.
+    if (ByteBudget* budget = _budget.exchange(nullptr))
         budget->Give(_account, std::exchange(_bytes, 0));
 }
 
@@ -41,9 +42,9 @@ ByteBudget::NoRoom ByteBudget::Take(const std::optional<std::string>& account, s
         accountHeld.Bytes += bytes;
     }
     _held.fetch_add(static_cast<std::int64_t>(bytes), std::memory_order_relaxed);
-    hold._budget = this;
     hold._account = account;
     hold._bytes = bytes;
+    hold._budget = this;
     return NoRoom::None;
 }
 

@@ -25,7 +25,8 @@ public:
     /// Why Take gave no room: the node's budget was held, or the account's share.
     enum class NoRoom { None, Node, Account };
 
-    /// What one body or answer holds of the budget, given back when it goes.
+    /// What one body or answer holds of the budget, given back when it goes. Taken and moved by its owner alone;
+    /// given back once, by its owner or by whoever closes the owner to make room.
     class Hold {
     public:
         Hold() = default;
@@ -37,9 +38,12 @@ public:
 
         void Give();
 
+        /// The account that it holds for; read by another thread only while the owner takes nothing new.
+        const std::optional<std::string>& Account() const { return _account; }
+
     private:
         friend class ByteBudget;
-        ByteBudget* _budget = nullptr;
+        std::atomic<ByteBudget*> _budget = nullptr;
         std::optional<std::string> _account;
         std::size_t _bytes = 0;
     };

@@ -164,6 +164,8 @@ void HttpServer::Impl::End(Deadline& connection, ConnectionSlot& slot) {
 
 bool HttpServer::Impl::TakeForRoom(Deadline& connection) {
     Unplace(connection);
+    if (connection.BodyHold)
+        connection.BodyHold->Give();
     return connection.Slot && connection.Slot->Release();
 }
 
@@ -289,6 +291,32 @@ bool HttpServer::Impl::EvictIdleOf(const std::string& address) {
         evicted = LongestWaiting(found != IdleByAddress.end() ? found->second : none, &address, going).first;
         if (!evicted)
             return going;
+        last = TakeForRoom(*evicted);
+    }
+    Evict(evicted, last);
+    return true;
+}
+
+bool HttpServer::Impl::EvictSlowBody(const std::optional<std::string>& account) {
+    std::shared_ptr<Deadline> evicted;
+    bool last = false;
+    {
+        const std::scoped_lock lock(IdleMutex);
+        const Deadline::Clock::time_point now = Deadline::Clock::now();
+        const IdleEntry* slowest = nullptr;
+        Deadline::Clock::time_point since = now;
+        for (const IdleEntry& reading : Reading) {
+            if (reading.Connection.expired() || !reading.Address->BodyHold ||
+                (account && reading.Address->BodyHold->Account() != account))
+                continue;
+            if (const Deadline::Clock::time_point behind = reading.Address->BodyBehind(); behind <= since) {
+                since = behind;
+                slowest = &reading;
+            }
+        }
+        evicted = slowest ? slowest->Connection.lock() : nullptr;
+        if (!evicted)
+            return false;
         last = TakeForRoom(*evicted);
     }
     Evict(evicted, last);

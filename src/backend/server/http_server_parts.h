@@ -101,6 +101,8 @@ public:
     /// gives back at once.
     const std::string* Address = nullptr;
     ConnectionSlot* Slot = nullptr;
+    /// What its request's body holds of the node's budget for bodies, which it gives back too.
+    ByteBudget::Hold* BodyHold = nullptr;
     /// When it took its place, in the order of places taken: the quietest client's is the least.
     std::uint64_t QuietSince = 0;
 
@@ -181,8 +183,9 @@ struct HttpServer::Impl {
     void MarkBusy(Deadline& connection);
     /// A connection's end: its places, then its place among those that may make room.
     void End(Deadline& connection, HttpServerParts::ConnectionSlot& slot);
-    /// Under IdleMutex, the connection chosen to make room leaves the lists and gives its places back, so that the
-    /// next client does not wait for its close to find them free: true when it held its address's last. Then Evict.
+    /// Under IdleMutex, the connection chosen to make room leaves the lists and gives its places back, and its body's
+    /// room, so that the next client does not wait for its close to find them free: true when it held its address's
+    /// last. Then Evict.
     bool TakeForRoom(Deadline& connection);
     void Evict(const std::shared_ptr<Deadline>& connection, bool last);
     /// Closes the connection that has waited for a request, read a body that came too slowly
@@ -198,6 +201,10 @@ struct HttpServer::Impl {
     /// longest, to make room for its next. False when none waits (none that is not going already, whose end gives its
     /// place back).
     bool EvictIdleOf(const std::string& address);
+    /// Closes the connection whose body has come too slowly for a real client's (HttpTimeouts::MinBodyRate) the
+    /// longest, of the account's alone when it names one, so that what it held of the budget for bodies goes to a body
+    /// that comes. False when none has: one that keeps its pace never goes.
+    bool EvictSlowBody(const std::optional<std::string>& account);
 
     IBackendEndpoint& Endpoint;
     const ServerSettings Settings;

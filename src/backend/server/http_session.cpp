@@ -61,6 +61,7 @@ public:
           _slot(server, std::move(address)) {
         Address = &_slot.Address();
         Slot = &_slot;
+        BodyHold = &_bodyRoom;
     }
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
@@ -180,7 +181,12 @@ private:
                                                                 BearerToken(View(request[http::field::authorization])));
         if (head.Refusal)
             return std::move(head.Refusal);
-        const ByteBudget::NoRoom refusal = _server.Bodies.Take(head.Account, declared, _bodyRoom);
+        ByteBudget::NoRoom refusal = _server.Bodies.Take(head.Account, declared, _bodyRoom);
+        // A body that has come too slowly for a real client's holds its room for nothing, as a connection that waits
+        // holds its place: the slowest goes, of the account's own when its share is held, until this one fits.
+        while (refusal != ByteBudget::NoRoom::None &&
+               _server.EvictSlowBody(refusal == ByteBudget::NoRoom::Account ? head.Account : std::nullopt))
+            refusal = _server.Bodies.Take(head.Account, declared, _bodyRoom);
         if (refusal == ByteBudget::NoRoom::None)
             return std::nullopt;
         const bool full = refusal == ByteBudget::NoRoom::Node;

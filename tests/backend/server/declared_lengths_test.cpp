@@ -139,6 +139,10 @@ TEST_F(RequestBodiesTest, ARequestThatNeedsASignInIsRefusedFromItsHead) {
     EXPECT_GE(Series(node, R"(brackwold_calls_total{function="database-Set",status="401"})"), 2);
 }
 
+/// The first of a save's body that a client sends with its head: ahead of the slowest pace for a minute, so that the
+/// body keeps its room while a test runs.
+constexpr std::size_t AheadOfPace = 64 * 1024;
+
 // The bodies under way take their declared length from the node's budget and from their account's share, which holds
 // a device or two's saves: one beyond either is refused for now from its head, and once they end their room is free.
 TEST_F(RequestBodiesTest, BodiesUnderWayHoldTheNodesBudgetAndAnAccountsShare) {
@@ -150,9 +154,11 @@ TEST_F(RequestBodiesTest, BodiesUnderWayHoldTheNodesBudgetAndAnAccountsShare) {
     for (int i = 0; i < 3; ++i)
         players.push_back(node.SignIn(fmt::format("{:02}{}", i, std::string(40, 'p'))));
     net::io_context io;
+    const std::string save = SaveOf(Mebibyte);
     const auto sendHead = [&](const SignInAnswer& player) {
         return std::make_unique<SentHead>(io, node.Server->Port(),
-                                          HeadOf(SaveTarget(player.UserId), player.Token, Mebibyte));
+                                          HeadOf(SaveTarget(player.UserId), player.Token, Mebibyte) +
+                                              save.substr(0, AheadOfPace));
     };
 
     // Three saves of the largest size from one account fit its share; a fourth does not, until one has ended.
@@ -181,8 +187,7 @@ TEST_F(RequestBodiesTest, BodiesUnderWayHoldTheNodesBudgetAndAnAccountsShare) {
     // The first account's clients leave halfway; the second's sends its save whole, and the third's goes through.
     held.clear();
     EXPECT_EQ(AwaitBodyBytes(node, Mebibyte), Mebibyte);
-    const std::string save = SaveOf(Mebibyte);
-    net::write(second->Socket, net::buffer(save));
+    net::write(second->Socket, net::buffer(save.substr(AheadOfPace)));
     const auto saved = second->Answer();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->result_int(), 200) << saved->body();
@@ -192,6 +197,72 @@ TEST_F(RequestBodiesTest, BodiesUnderWayHoldTheNodesBudgetAndAnAccountsShare) {
         node.Send("POST", fmt::format("{}?verb=Get&path={}", Wire::Database, EscapeUrl(SavePath(players[1].UserId))),
                   players[1].Token);
     EXPECT_EQ(ParseRecord<DatabaseAnswer>(read.Body, Wire::Format).Value, save);
+}
+
+// A body that has come too slowly for any real client's holds its room for nothing: the slowest gives it to a body that
+// comes, of its account's own when its account's share is held, of any when the node's budget is. One that keeps its
+// pace keeps its room, and a body that finds only such bodies is refused for now.
+TEST_F(RequestBodiesTest, BodiesThatComeTooSlowlyGiveTheirRoomToThoseThatCome) {
+    ServerSettings settings = Node::SettingsOf(Database(), {});
+    settings.MaxBodyMegabytes = 4;
+    Node node(settings);
+    const SignInAnswer stalled = node.SignIn(std::string(42, 's'));
+    const SignInAnswer keeping = node.SignIn(std::string(42, 'k'));
+    const SignInAnswer another = node.SignIn(std::string(42, 'a'));
+    const SignInAnswer coming = node.SignIn(std::string(42, 'c'));
+    net::io_context io;
+    const auto headOf = [&](const SignInAnswer& player, std::size_t length, const std::string& sent = "") {
+        return std::make_unique<SentHead>(io, node.Server->Port(),
+                                          HeadOf(SaveTarget(player.UserId), player.Token, length) + sent);
+    };
+
+    // A device whose network went as it saved leaves its saves' heads on the node, and they hold its account's share.
+    std::vector<std::unique_ptr<SentHead>> stalls;
+    for (std::size_t i = 1; i <= 3; ++i) {
+        stalls.push_back(headOf(stalled, Mebibyte));
+        ASSERT_EQ(AwaitBodyBytes(node, i * Mebibyte), i * Mebibyte) << "the node read its heads in turn";
+    }
+    EXPECT_EQ(node.Send("POST", SaveTarget(stalled.UserId), stalled.Token, SaveOf(100'000)).Status, 200)
+        << "its next save, from the device's new network";
+    EXPECT_TRUE(ClosedWithin(stalls[0]->Socket, 1s)) << "the first to stall made room";
+    stalls.clear();
+    ASSERT_EQ(AwaitBodyBytes(node, 0), 0);
+
+    // Saves that keep their pace hold most of the node's budget, and heads without a sign-in that send nothing the
+    // rest.
+    const std::string save = SaveOf(Mebibyte);
+    const std::string smaller = SaveOf(200'000);
+    std::vector<std::unique_ptr<SentHead>> kept;
+    for (int i = 0; i < 3; ++i)
+        kept.push_back(headOf(keeping, save.size(), save.substr(0, AheadOfPace)));
+    kept.push_back(headOf(another, smaller.size(), smaller.substr(0, AheadOfPace)));
+    const std::size_t keptBytes = 3 * save.size() + smaller.size();
+    const std::size_t signIn = 60'000;
+    for (std::size_t held = keptBytes; held + signIn <= 4 * Mebibyte; held += signIn)
+        stalls.push_back(
+            std::make_unique<SentHead>(io, node.Server->Port(), HeadOf(std::string(Wire::SignIn), "", signIn)));
+    const std::size_t full = keptBytes + stalls.size() * signIn;
+    ASSERT_EQ(AwaitBodyBytes(node, full), full);
+
+    // Another player's save goes through on the room of the slowest. One larger than what the saves that keep their
+    // pace leave finds no room once every stalled head has gone, and is told to come again.
+    EXPECT_EQ(node.Send("POST", SaveTarget(coming.UserId), coming.Token, SaveOf(500'000)).Status, 200);
+    const auto beyond = headOf(coming, Mebibyte)->Answer();
+    ASSERT_TRUE(beyond);
+    EXPECT_EQ(beyond->result_int(), 503);
+    int closed = 0;
+    for (const std::unique_ptr<SentHead>& head : stalls)
+        closed += ClosedWithin(head->Socket, 1s) ? 1 : 0;
+    EXPECT_EQ(closed, std::ssize(stalls)) << "stalled heads closed";
+    EXPECT_EQ(AwaitBodyBytes(node, keptBytes), keptBytes);
+
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const std::string& body = k < 3 ? save : smaller;
+        net::write(kept[k]->Socket, net::buffer(body.substr(AheadOfPace)));
+        const auto answer = kept[k]->Answer();
+        ASSERT_TRUE(answer) << "a save that kept its pace went";
+        EXPECT_EQ(answer->result_int(), 200) << answer->body();
+    }
 }
 
 // A body costs the node what has come of it, not what its head declares: 200 accounts that each begin a save of a

@@ -112,8 +112,11 @@ void ServerMetrics::WriteConnections(Writer& out) const {
     out.Reasons("brackwold_connections_refused_total",
                 "Connections closed as they came: their address held its share, or the node was full with none idle.",
                 {{"address", RefusedForAddress.load()}, {"full", RefusedFull.load()}});
-    out.Single("brackwold_connections_evicted_total", "counter", "Idle connections closed to make room for new ones.",
-               Evicted.load());
+    out.Single(
+        "brackwold_connections_evicted_total", "counter",
+        "Idle connections, and those whose bodies came too slowly, closed to make room for new ones or for a new "
+        "body.",
+        Evicted.load());
     out.Single("brackwold_websockets", "gauge",
                "WebSockets open, among the connections; they may hold all of the node's cap but a tenth, which stays "
                "for calls.",

@@ -18,8 +18,9 @@ constexpr std::size_t HeaderLimit = 16 * 1024;
 /// How long a connection that ends is still read, so that what the client sends meanwhile does not cost it the answer.
 constexpr auto LingerTime = std::chrono::seconds(5);
 constexpr std::size_t DrainBytes = 16 * 1024;
-/// The least that a body's string grows by once what has come fills it.
-constexpr std::size_t BodyPiece = 64 * 1024;
+/// The room of a body's first read past its head: a head that declares a body and sends nothing more costs the node no
+/// more than this. Each room after it about doubles what has come (BodyRoom).
+constexpr std::size_t FirstBodyPiece = 4 * 1024;
 
 /// The room for a body of `length` bytes to hold `needed` of them: the length halved as often as that still holds
 /// them. A body so takes less than twice what it needs, and its last step is to its length, with nothing to spare;
@@ -212,13 +213,13 @@ private:
         ReadBodyOn(length);
     }
 
-    /// Reads into the string's room, which grows once what has come fills it: by a piece at least, and to as much as
-    /// BodyRoom gives, never past the body's length. Each byte of room is cleared once, however little each read
-    /// brings.
+    /// Reads into the string's room, which grows once what has come fills it: from a small first piece, each time to
+    /// as much as BodyRoom gives for one byte more, about twice what has come and never past the body's length. Each
+    /// byte of room is cleared once, however little each read brings.
     void ReadBodyOn(std::size_t length) {
         std::string& body = _parser->get().body();
         if (_bodyCame == body.size()) {
-            const std::size_t room = BodyRoom(std::min(length, _bodyCame + BodyPiece), length);
+            const std::size_t room = BodyRoom(std::max(std::min(length, FirstBodyPiece), _bodyCame + 1), length);
             body.reserve(room);
             body.resize(room);
         }

@@ -9,6 +9,7 @@
 #include "tests/backend/support/test_stores.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -51,8 +52,8 @@ std::string HeadOf(const std::string& target, const std::string& token, std::siz
 
 /// A connection that has sent a request's head, and perhaps the first of its body.
 struct SentHead {
-    SentHead(net::io_context& io, int port, const std::string& head) : Socket(io) {
-        Socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+    SentHead(net::io_context& io, int port, const std::string& head, const char* from = "127.0.0.1")
+        : Socket(ConnectFrom(io, from, port)) {
         net::write(Socket, net::buffer(head));
         // Reads give up after a while, so that an answer that never comes fails the test rather than hanging it.
         const timeval wait{.tv_sec = 3, .tv_usec = 0};
@@ -267,7 +268,8 @@ TEST_F(RequestBodiesTest, BodiesThatComeTooSlowlyGiveTheirRoomToThoseThatCome) {
 
 // A body costs the node what has come of it, not what its head declares: 200 accounts that each begin a save of a
 // mebibyte and send a sixteenth of it take a few tens of megabytes of the node's memory, where the whole of what they
-// declared would be 200.
+// declared would be 200; a thousand sign-ins' heads that declare the most a call may send and send nothing more take
+// a few kilobytes each, where what they declared would be 64 MB.
 TEST_F(RequestBodiesTest, ABodyTakesTheMemoryOfWhatHasCome) {
     const TemporaryFolder folder;
     const std::string settingsPath = (folder.Path() / "server.json").string();
@@ -296,6 +298,17 @@ TEST_F(RequestBodiesTest, ABodyTakesTheMemoryOfWhatHasCome) {
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->result_int(), 200) << answer->body();
     }
+    heads.clear();
+
+    const std::int64_t beforeSignIns = node.ResidentKilobytes();
+    const std::array<const char*, 4> addresses = {"127.0.3.1", "127.0.3.2", "127.0.3.3", "127.0.3.4"};
+    for (int i = 0; i < 1000; ++i)
+        heads.push_back(std::make_unique<SentHead>(io, std::stoi(node.Url.Port),
+                                                   HeadOf(std::string(Wire::SignIn), "", 64 * 1024),
+                                                   addresses[static_cast<std::size_t>(i) % addresses.size()]));
+    std::this_thread::sleep_for(1s);
+    const std::int64_t signInsWaiting = node.ResidentKilobytes();
+    EXPECT_LT(signInsWaiting - beforeSignIns, 24 * 1024) << "kB, from " << beforeSignIns << " kB";
 }
 
 /// The bytes that this process's allocations hold, those mapped on their own among them.

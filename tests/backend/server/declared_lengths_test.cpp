@@ -219,6 +219,7 @@ TEST_F(RequestBodiesTest, BodiesThatComeTooSlowlyGiveTheirRoomToThoseThatCome) {
 
     // A device whose network went as it saved leaves its saves' heads on the node, and they hold its account's share.
     std::vector<std::unique_ptr<SentHead>> stalls;
+    stalls.reserve(3);
     for (std::size_t i = 1; i <= 3; ++i) {
         stalls.push_back(headOf(stalled, Mebibyte));
         ASSERT_EQ(AwaitBodyBytes(node, i * Mebibyte), i * Mebibyte) << "the node read its heads in turn";
@@ -234,6 +235,7 @@ TEST_F(RequestBodiesTest, BodiesThatComeTooSlowlyGiveTheirRoomToThoseThatCome) {
     const std::string save = SaveOf(Mebibyte);
     const std::string smaller = SaveOf(200'000);
     std::vector<std::unique_ptr<SentHead>> kept;
+    kept.reserve(4);
     for (int i = 0; i < 3; ++i)
         kept.push_back(headOf(keeping, save.size(), save.substr(0, AheadOfPace)));
     kept.push_back(headOf(another, smaller.size(), smaller.substr(0, AheadOfPace)));
@@ -302,6 +304,7 @@ TEST_F(RequestBodiesTest, ABodyTakesTheMemoryOfWhatHasCome) {
 
     const std::int64_t beforeSignIns = node.ResidentKilobytes();
     const std::array<const char*, 4> addresses = {"127.0.3.1", "127.0.3.2", "127.0.3.3", "127.0.3.4"};
+    heads.reserve(1000);
     for (int i = 0; i < 1000; ++i)
         heads.push_back(std::make_unique<SentHead>(io, std::stoi(node.Url.Port),
                                                    HeadOf(std::string(Wire::SignIn), "", 64 * 1024),

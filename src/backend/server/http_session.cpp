@@ -18,8 +18,9 @@ constexpr std::size_t HeaderLimit = 16 * 1024;
 /// How long a connection that ends is still read, so that what the client sends meanwhile does not cost it the answer.
 constexpr auto LingerTime = std::chrono::seconds(5);
 constexpr std::size_t DrainBytes = 16 * 1024;
-/// The room of a body's first read past its head: a head that declares a body and sends nothing more costs the node no
-/// more than this. Each room after it about doubles what has come (BodyRoom).
+/// The least room of a body's first read past its head: a head that declares a body and sends nothing more costs the
+/// node no more than this. Each room after it holds what has come and what waits in the socket, and about doubles
+/// what has come (BodyRoom).
 constexpr std::size_t FirstBodyPiece = 4 * 1024;
 
 /// The room for a body of `length` bytes to hold `needed` of them: the length halved as often as that still holds
@@ -214,12 +215,16 @@ private:
     }
 
     /// Reads into the string's room, which grows once what has come fills it: from a small first piece, each time to
-    /// as much as BodyRoom gives for one byte more, about twice what has come and never past the body's length. Each
-    /// byte of room is cleared once, however little each read brings.
+    /// as much as BodyRoom gives for what waits in the socket, or a byte, more: about twice what has come, never past
+    /// the body's length. A body sent at once so takes its room in a step or two, and each byte of room is cleared
+    /// once, however little each read brings.
     void ReadBodyOn(std::size_t length) {
         std::string& body = _parser->get().body();
         if (_bodyCame == body.size()) {
-            const std::size_t room = BodyRoom(std::max(std::min(length, FirstBodyPiece), _bodyCame + 1), length);
+            beast::error_code ignored;
+            const std::size_t waiting = beast::get_lowest_layer(_stream).socket().available(ignored);
+            const std::size_t room = BodyRoom(
+                std::min(length, std::max(FirstBodyPiece, _bodyCame + std::max<std::size_t>(1, waiting))), length);
             body.reserve(room);
             body.resize(room);
         }

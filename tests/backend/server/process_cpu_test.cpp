@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -12,13 +13,19 @@
 namespace brackwold {
 namespace {
 
-/// A child that spends about that much CPU, and has ended and been waited for when this returns; gives its pid.
+/// A child that spends that much CPU, however long a busy machine takes to give it, and has ended and been waited
+/// for when this returns; gives its pid.
 int RunChild(std::chrono::milliseconds spending) {
     const pid_t child = fork();
     if (child == 0) {
-        const auto end = std::chrono::steady_clock::now() + spending;
+        const auto spent = [] {
+            timespec now{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+            return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+        };
+        const auto end = spent() + spending;
         volatile unsigned spin = 0;
-        while (std::chrono::steady_clock::now() < end)
+        while (spent() < end)
             spin = spin + 1;
         _exit(0);
     }

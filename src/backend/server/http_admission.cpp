@@ -191,6 +191,27 @@ std::shared_ptr<Deadline> FirstLive(const std::list<IdleEntry>& list, bool& goin
 
 } // namespace
 
+template <typename Of>
+const IdleEntry* HttpServer::Impl::SlowestBody(const Of& of, bool& going) const {
+    // One that keeps its pace is a request under way, and never chosen.
+    const Deadline::Clock::time_point now = Deadline::Clock::now();
+    const IdleEntry* slowest = nullptr;
+    Deadline::Clock::time_point since = now;
+    for (const IdleEntry& reading : Reading) {
+        if (!of(*reading.Address))
+            continue;
+        if (reading.Connection.expired()) {
+            going = true;
+            continue;
+        }
+        if (const Deadline::Clock::time_point behind = reading.Address->BodyBehind(); behind <= since) {
+            since = behind;
+            slowest = &reading;
+        }
+    }
+    return slowest;
+}
+
 std::pair<std::shared_ptr<Deadline>, Deadline::Clock::time_point>
 HttpServer::Impl::LongestWaiting(const std::list<IdleEntry>& requests, const std::string* address, bool& going) {
     // Chosen by their entries, whose connections' fields stay while they are listed, even once their last owners are
@@ -206,21 +227,12 @@ HttpServer::Impl::LongestWaiting(const std::list<IdleEntry>& requests, const std
         }
         going = true;
     }
-    // A body that has come more slowly than any real client's holds its place for nothing, as one that waits does;
-    // one that keeps its pace is a request under way, and stays.
-    const Deadline::Clock::time_point now = Deadline::Clock::now();
-    for (const IdleEntry& reading : Reading) {
-        if (address && *reading.Address->Address != *address)
-            continue;
-        if (reading.Connection.expired()) {
-            going = true;
-            continue;
-        }
-        const Deadline::Clock::time_point behind = reading.Address->BodyBehind();
-        if (behind <= now && behind < since) {
-            since = behind;
-            longest = &reading;
-        }
+    // A body that has come more slowly than any real client's holds its place for nothing, as one that waits does.
+    const IdleEntry* slowest =
+        SlowestBody([address](const Deadline& body) { return !address || *body.Address == *address; }, going);
+    if (slowest && slowest->Address->BodyBehind() < since) {
+        since = slowest->Address->BodyBehind();
+        longest = slowest;
     }
     std::shared_ptr<Deadline> connection = longest ? longest->Connection.lock() : nullptr;
     if (longest && !connection)
@@ -302,18 +314,12 @@ bool HttpServer::Impl::EvictSlowBody(const std::optional<std::string>& account) 
     bool last = false;
     {
         const std::scoped_lock lock(IdleMutex);
-        const Deadline::Clock::time_point now = Deadline::Clock::now();
-        const IdleEntry* slowest = nullptr;
-        Deadline::Clock::time_point since = now;
-        for (const IdleEntry& reading : Reading) {
-            if (reading.Connection.expired() || !reading.Address->BodyHold ||
-                (account && reading.Address->BodyHold->Account() != account))
-                continue;
-            if (const Deadline::Clock::time_point behind = reading.Address->BodyBehind(); behind <= since) {
-                since = behind;
-                slowest = &reading;
-            }
-        }
+        bool going = false;
+        const IdleEntry* slowest = SlowestBody(
+            [&account](const Deadline& body) {
+                return body.BodyHold && (!account || body.BodyHold->Account() == account);
+            },
+            going);
         evicted = slowest ? slowest->Connection.lock() : nullptr;
         if (!evicted)
             return false;

@@ -248,6 +248,11 @@ struct HttpServer::Impl {
     /// Under IdleMutex: of the connections that wait for a request and those whose bodies have come too slowly, the
     /// one that has done so the longest, and since when; of the address's alone when it names one. Notes one that is
     /// going, as FirstLive does. The caller holds what it gives past the lock, as its last owner would end it.
+    /// Under IdleMutex: of the bodies being read that `of` takes, the one that has been behind
+    /// HttpTimeouts::MinBodyRate the longest; none when each keeps its pace. Notes one that is going, as LongestWaiting
+    /// does.
+    template <typename Of>
+    const HttpServerParts::IdleEntry* SlowestBody(const Of& of, bool& going) const;
     std::pair<std::shared_ptr<Deadline>, Deadline::Clock::time_point>
     LongestWaiting(const std::list<HttpServerParts::IdleEntry>& requests, const std::string* address, bool& going);
     /// What each account holds of the WebSockets' listeners.

@@ -2,6 +2,7 @@
 #include "backend/server/beast_streams.h"
 #include "backend/server/wire.h"
 #include "base/files/temporary_folder.h"
+#include "base/memory/allocated_bytes.h"
 #include "base/text/url.h"
 #include "tests/backend/server/node_process.h"
 #include "tests/backend/server/raw_web_sockets.h"
@@ -17,7 +18,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <malloc.h>
 #include <sys/socket.h>
 
 namespace brackwold {
@@ -314,10 +314,9 @@ TEST_F(RequestBodiesTest, ABodyTakesTheMemoryOfWhatHasCome) {
     EXPECT_LT(signInsWaiting - beforeSignIns, 24 * 1024) << "kB, from " << beforeSignIns << " kB";
 }
 
-/// The bytes that this process's allocations hold, those mapped on their own among them.
+/// The bytes that this process's live allocations hold, as the build's allocator counts them.
 std::size_t Allocated() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    return AllocatedBytes();
 }
 
 // A WebSocket's message takes what has come of it, not what its frame's head declares: 200 sockets that each begin a

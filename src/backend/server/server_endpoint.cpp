@@ -121,13 +121,11 @@ struct ServerService::Impl {
         std::unique_ptr<PostgresStore> store;
         try {
             store = std::make_unique<PostgresStore>(settings.Config.Database, connections, outageTimes);
-        } catch (const StoreOutage& error) {
-            if (!IsFullDatabase(error.what()))
-                throw;
-            throw StoreOutage(fmt::format("the node cannot start with {} connections to the database ({} and "
-                                          "its change channel's {}): {}",
-                                          connections + ChannelConnections, connections, ChannelConnections,
-                                          error.what()));
+        } catch (const FullDatabaseOutage& error) {
+            throw FullDatabaseOutage(fmt::format("the node cannot start with {} connections to the database ({} and "
+                                                 "its change channel's {}): {}",
+                                                 connections + ChannelConnections, connections, ChannelConnections,
+                                                 error.what()));
         }
         // Logged at every start, so that the operators can add up their nodes' against the database's max_connections.
         ServerLog("holding {} connections to the database and {} for its change channel (DatabaseConnections {})",

@@ -2,11 +2,11 @@
 
 namespace brackwold {
 
-bool OutageSpell::Failed(StoreFailure failure, std::int64_t began) {
+OutageNews OutageSpell::Failed(StoreFailure failure, std::int64_t began) {
     const std::scoped_lock lock(_mutex);
     const Clock::time_point now = Clock::now();
     if (!_lasts && began != _turns)
-        return false;
+        return OutageNews::None;
     const bool begins = !_lasts.exchange(true);
     if (begins) {
         ++_count;
@@ -14,12 +14,18 @@ bool OutageSpell::Failed(StoreFailure failure, std::int64_t began) {
         _began = now;
         _writeRefused = false;
         _lastOutOfRoom.reset();
+        _cause = failure.Cause.value_or(OutageCause::Gone);
     }
     _lastFailed = now;
     _writeRefused = _writeRefused || failure.WriteRefused;
     if (failure.OutOfRoom)
         _lastOutOfRoom = now;
-    return begins;
+    if (begins)
+        return OutageNews::Begins;
+    if (!failure.Cause || *failure.Cause == _cause)
+        return OutageNews::None;
+    _cause = *failure.Cause;
+    return OutageNews::CauseChanges;
 }
 
 std::optional<double> OutageSpell::Succeeded(bool writes, std::int64_t began) {

@@ -8,6 +8,10 @@
 
 namespace brackwold {
 
+/// Why the database cannot be used, as far as a failure shows: it is gone (stopped, restarting, out of reach), or it is
+/// there and holds as many connections as it allows.
+enum class OutageCause { Gone, Full };
+
 /// What a store has to know of the failure that a use of its database met.
 struct StoreFailure {
     /// A write was refused while reads may still be answered: only a write ends such a spell.
@@ -16,6 +20,19 @@ struct StoreFailure {
     /// with the first write that goes through: a full disk still takes the writes that find room in the pages its files
     /// hold already, and refuses the next that needs a new one.
     bool OutOfRoom = false;
+    /// What the failure shows of the cause, when it shows it: a connection that the database refused does, while a
+    /// session that ended under a use does not, as the database may be stopping or another client may have ended it
+    /// to make room. A spell begun by a failure that shows none is taken for the database gone.
+    std::optional<OutageCause> Cause;
+};
+
+/// What a failure is news of, for the store to tell.
+enum class OutageNews {
+    None,
+    /// A spell begins.
+    Begins,
+    /// The spell goes on for another cause: a full database that then stops, or one that comes back full.
+    CauseChanges,
 };
 
 /// How long a spell's end waits. A node takes these; a store's tests give shorter ones, as they cannot wait so long.
@@ -34,19 +51,20 @@ struct OutageTimes {
     std::chrono::milliseconds Held{5'000};
 };
 
-/// A store's spells of outage, so that each is told once as it begins and once as it ends, however many uses meet it.
-/// A spell ends at the first use that goes through once none has failed for the times' Held; one in which writes were
-/// refused for want of room, at the first write that goes through once none was refused for their RoomQuiet too. Safe
-/// to use from every thread.
+/// A store's spells of outage, so that each is told once as it begins, once as its cause changes and once as it ends,
+/// however many uses meet it. A spell ends at the first use that goes through once none has failed for the times' Held;
+/// one in which writes were refused for want of room, at the first write that goes through once none was refused for
+/// their RoomQuiet too. Safe to use from every thread.
 class OutageSpell {
 public:
     explicit OutageSpell(OutageTimes times = {}) : _times(times) {}
 
     /// Taken as a use begins, and handed to Failed or Succeeded as it ends.
     std::int64_t UseBegins() const { return _turns.load(); }
-    /// True when this failure begins a spell: the store then tells of it. A use that began before the last spell ended
-    /// (a connection's try that was under way as the database came back) begins none.
-    bool Failed(StoreFailure failure, std::int64_t began);
+    /// Whether this failure begins a spell, or shows it going on for another cause: the store then tells of it. A use
+    /// that began before the last spell ended (a connection's try that was under way as the database came back) is
+    /// news of neither.
+    OutageNews Failed(StoreFailure failure, std::int64_t began);
     /// How long the spell lasted, in seconds, when this use ends one: the store then tells of it. A use that began
     /// before the spell (an answer that was on its way as the database went) ends none, so that the next connection
     /// to meet the loss does not count the same outage again.
@@ -68,6 +86,8 @@ private:
     /// The last use that failed during the spell.
     Clock::time_point _lastFailed;
     bool _writeRefused = false;
+    /// The cause that the spell was last told with.
+    OutageCause _cause = OutageCause::Gone;
     /// The last write refused for want of room during the spell, if one was.
     std::optional<Clock::time_point> _lastOutOfRoom;
 };

@@ -15,7 +15,8 @@ PostgresStore::Wake PostgresStore::AwaitChange(std::chrono::milliseconds timeout
         _listening = std::make_unique<ListenConnection>();
         _listening->Db = PostgresParts::Connect(_connectionString);
         if (PQstatus(_listening->Db) != CONNECTION_OK) {
-            _listenFull.Failed(PostgresParts::ConnectFailure(_listening->Db));
+            const PostgresParts::ConnectFailure failure = PostgresParts::FailureOf(_listening->Db);
+            _listenFull.Failed(failure.What, failure.Full);
             _listening.reset();
             std::this_thread::sleep_for(timeout);
             return Wake::TimedOut;

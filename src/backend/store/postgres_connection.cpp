@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <new>
+#include <regex>
+#include <sstream>
 #include <utility>
 
 #include <fmt/format.h>
@@ -15,8 +17,9 @@
 namespace brackwold {
 
 using PostgresParts::Connect;
-using PostgresParts::ConnectFailure;
+using PostgresParts::FailureOf;
 using PostgresParts::Result;
+using PostgresParts::ThrowNotConnected;
 
 namespace {
 
@@ -50,16 +53,53 @@ bool Succeeded(ExecStatusType status) {
     return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
 }
 
+/// While it lives, the connection's failures are written in full, with their SQLSTATE, for FailureOf to read as it
+/// connects; after, as briefly as the log takes the statements' failures.
+class ConnectInFull {
+public:
+    explicit ConnectInFull(PGconn* db) : _db(db) { PQsetErrorVerbosity(_db, PQERRORS_VERBOSE); }
+    ~ConnectInFull() { PQsetErrorVerbosity(_db, PQERRORS_DEFAULT); }
+    ConnectInFull(const ConnectInFull&) = delete;
+    ConnectInFull& operator=(const ConnectInFull&) = delete;
+
+private:
+    PGconn* _db;
+};
+
 } // namespace
 
-std::string PostgresParts::ConnectFailure(PGconn* db) {
-    std::string failure = PQerrorMessage(db);
-    std::ranges::replace_if(failure, [](char c) { return c == '\n' || c == '\t'; }, ' ');
-    while (failure.ends_with(' '))
-        failure.pop_back();
-    if (IsFullDatabase(failure))
-        failure += fmt::format("; {}", FullDatabaseAdvice);
+PostgresParts::ConnectFailure PostgresParts::FailureOf(PGconn* db) {
+    // Written in full, each of the database's errors reads "SEVERITY:  SQLSTATE: message", and the last line names
+    // where in the database's code it was raised: "LOCATION:  function, file.c:line". Neither code nor place is for the
+    // log.
+    static const std::regex Code(R"(:  ([0-9A-Z]{5}): )");
+    static const std::regex Place(R"(^[^:]+:  \w+, [\w.]+:[0-9]+$)");
+    ConnectFailure failure;
+    std::istringstream lines(PQerrorMessage(db));
+    for (std::string line; std::getline(lines, line);) {
+        if (std::regex_match(line, Place))
+            continue;
+        std::smatch code;
+        if (std::regex_search(line, code, Code)) {
+            failure.Full = failure.Full || code.str(1) == FullDatabaseState;
+            line.erase(static_cast<std::size_t>(code.position(1)), code.length(0) - 3);
+        }
+        std::ranges::replace(line, '\t', ' ');
+        while (line.ends_with(' '))
+            line.pop_back();
+        if (!line.empty())
+            failure.What += failure.What.empty() ? line : " " + line;
+    }
+    if (failure.Full)
+        failure.What += fmt::format("; {}", FullDatabaseAdvice);
     return failure;
+}
+
+void PostgresParts::ThrowNotConnected(const ConnectFailure& failure) {
+    const std::string what = fmt::format("The backend store cannot reach its database: {}", failure.What);
+    if (failure.Full)
+        throw FullDatabaseOutage(what);
+    throw NotConnected(what);
 }
 
 PGconn* PostgresParts::Connect(const std::string& connection) {
@@ -69,6 +109,7 @@ PGconn* PostgresParts::Connect(const std::string& connection) {
     // The database's notices (its goodbye at a stop) are no news for the node's log: the failures that follow are told
     // where they are met.
     PQsetNoticeProcessor(db, [](void*, const char*) {}, nullptr);
+    const ConnectInFull inFull(db);
     if (PQstatus(db) == CONNECTION_BAD)
         return db;
     for (PostgresPollingStatusType status = PGRES_POLLING_WRITING;;) {
@@ -87,7 +128,7 @@ PostgresStore::Connection::Connection(const std::string& connection, std::atomic
     // A constructor that throws runs no destructor: the session that failed is let go here.
     try {
         if (PQstatus(_db) != CONNECTION_OK)
-            throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", ConnectFailure(_db)));
+            ThrowNotConnected(FailureOf(_db));
         SetUpSession();
     } catch (...) {
         PQfinish(_db);
@@ -100,22 +141,25 @@ PostgresStore::Connection::~Connection() {
 }
 
 void PostgresStore::Connection::Reconnect() {
-    PQreset(_db);
+    {
+        const ConnectInFull inFull(_db);
+        PQreset(_db);
+    }
     _prepared.clear();
     _owed.clear();
     if (IsLost())
-        throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", ConnectFailure(_db)));
+        ThrowNotConnected(FailureOf(_db));
     SetUpSession();
 }
 
 void PostgresStore::Connection::Renew() {
     PGconn* fresh = Connect(_connection);
     if (PQstatus(fresh) != CONNECTION_OK) {
-        const std::string failure = ConnectFailure(fresh);
+        const PostgresParts::ConnectFailure failure = FailureOf(fresh);
         PQfinish(fresh);
         if (Holds())
             return;
-        throw StoreOutage(fmt::format("The backend store cannot reach its database: {}", failure));
+        ThrowNotConnected(failure);
     }
     PQfinish(std::exchange(_db, fresh));
     _prepared.clear();

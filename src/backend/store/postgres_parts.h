@@ -33,15 +33,34 @@ inline constexpr auto AnnounceRetry = std::chrono::milliseconds(250);
 /// a node polls at most this often in any case, so the changes of the pause lose nothing by going in the next notice.
 inline constexpr auto AnnounceSpacing = std::chrono::milliseconds(10);
 
-/// Why a connection could not be made, on one line (libpq's messages run over several, and end with a line break),
-/// with what an operator changes when the database refused it for holding as many as it allows: at connecting libpq
-/// gives no SQLSTATE (53300), only the database's words.
-std::string ConnectFailure(PGconn* db);
+/// Why a connection could not be made.
+struct ConnectFailure {
+    /// On one line (libpq's messages run over several, and end with a line break), in the database's words, with what
+    /// an operator changes when it is Full.
+    std::string What;
+    /// Whether the database refused it for holding as many connections as it allows.
+    bool Full = false;
+};
+
+/// Why a connection that Connect, Reconnect or Renew made failed. Its SQLSTATE is read from libpq's message, which
+/// they have written in full: libpq keeps no result of a failure to connect, and the database's words are in the
+/// language of its messages.
+ConnectFailure FailureOf(PGconn* db);
+
+/// Throws the outage that the failure is: FullDatabaseOutage for a full database, else NotConnected.
+[[noreturn]] void ThrowNotConnected(const ConnectFailure& failure);
+
+/// A connection that the database did not take for another reason than its being full: it is stopped, starts, or
+/// cannot be reached.
+class NotConnected : public StoreOutage {
+public:
+    using StoreOutage::StoreOutage;
+};
 
 /// Connects as PQconnectdb does, and waits as long, but with the database's notices silenced from the first byte: a
 /// session that the database ends while it starts (an immediate stop, a restart) says why in a notice before it has
 /// said that it is ready, and libpq's own handler would write that to the node's log as a line of its own. Never null;
-/// PQstatus tells whether it connected.
+/// PQstatus tells whether it connected, and FailureOf why not.
 PGconn* Connect(const std::string& connection);
 
 } // namespace PostgresParts
@@ -118,7 +137,8 @@ private:
         if (!_db) {
             _db = PostgresParts::Connect(_connectionString);
             if (PQstatus(_db) != CONNECTION_OK) {
-                _full.Failed(PostgresParts::ConnectFailure(_db));
+                const PostgresParts::ConnectFailure failure = PostgresParts::FailureOf(_db);
+                _full.Failed(failure.What, failure.Full);
                 return false;
             }
             _full.Connected();

@@ -105,24 +105,31 @@ void PostgresStore::Run(const Work& work, bool writes) {
 void PostgresStore::NoteOutage(const StoreOutage& error, bool writes, std::int64_t began) {
     // Reads are still answered while the server has no room, so only a write can tell that it has room again.
     const bool refused = writes && dynamic_cast<const PostgresParts::OutOfRoom*>(&error) != nullptr;
-    const bool begins = _spell.Failed({.WriteRefused = refused, .OutOfRoom = refused}, began);
-    // A spell that began as the sessions were lost goes on as the connections find no room to come back: told too,
-    // once, as that is what an operator changes.
-    const bool full = IsFullDatabase(error.what());
-    if (begins)
-        _fullTold = full;
-    else if (!full || !_spell.Lasts() || _fullTold.exchange(true))
+    // A connection that the database refused shows why; a session lost under a call does not.
+    std::optional<OutageCause> cause;
+    if (dynamic_cast<const FullDatabaseOutage*>(&error))
+        cause = OutageCause::Full;
+    else if (dynamic_cast<const PostgresParts::NotConnected*>(&error))
+        cause = OutageCause::Gone;
+    const OutageNews news = _spell.Failed({.WriteRefused = refused, .OutOfRoom = refused, .Cause = cause}, began);
+    if (news == OutageNews::None)
         return;
     // libpq's messages run over several lines, and end with a line break.
     std::string what = error.what();
     std::ranges::replace_if(what, [](char c) { return c == '\n' || c == '\t'; }, ' ');
     while (what.ends_with(' '))
         what.pop_back();
-    if (begins)
+    // A spell that began as the sessions were lost goes on as the connections find no room to come back, or no
+    // database: told too, as that is what an operator changes or looks into.
+    if (news == OutageNews::Begins)
         LogWarning("The backend store lost its database, and answers Unavailable until it is back: {}", what);
-    else
+    else if (cause == OutageCause::Full)
         LogWarning("The backend store finds its database full as it connects again, and answers Unavailable until "
                    "it has room: {}",
+                   what);
+    else
+        LogWarning("The backend store cannot reach its database as it connects again, and answers Unavailable until "
+                   "it is back: {}",
                    what);
 }
 
@@ -157,8 +164,8 @@ void PostgresStore::RunOnConnection(const Work& work, bool writes) {
         } returned{*this, connection};
         try {
             ConnectAgain(connection);
-        } catch (const StoreOutage& error) {
-            if (last || !IsFullDatabase(error.what()))
+        } catch (const FullDatabaseOutage&) {
+            if (last)
                 throw;
             continue;
         }

@@ -75,7 +75,7 @@ private:
     void CommitOn(Connection& connection, const Work& work);
     /// Inside a catch block: whether the connection was lost, marking it to connect again at its next use.
     bool NoteIfLost(Connection& connection);
-    /// Counts and logs an outage once, as it begins.
+    /// Counts and logs an outage once as it begins, and once as its cause changes.
     void NoteOutage(const StoreOutage& error, bool writes, std::int64_t began);
     Connection& Take();
     void Give(Connection& connection);
@@ -95,8 +95,6 @@ private:
     std::atomic<bool> _listens = false;
     std::atomic<std::int64_t> _roundTrips = 0;
     OutageSpell _spell;
-    /// Whether the spell's log told of a database with no connection to spare.
-    std::atomic<bool> _fullTold = false;
     mutable std::mutex _mutex;
     std::condition_variable _freed;
     std::mutex _feedMutex;

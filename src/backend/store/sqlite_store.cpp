@@ -58,7 +58,7 @@ void SqliteStore::Used(bool writes, const std::function<void()>& use) {
 void SqliteStore::NoteUnusable(const StoreUnavailable& error, bool writes, std::int64_t began) {
     // In the journal's mode reads go on while another process writes, or while the disk is full.
     const bool full = writes && dynamic_cast<const StoreFull*>(&error) != nullptr;
-    if (_spell.Failed({.WriteRefused = writes, .OutOfRoom = full}, began))
+    if (_spell.Failed({.WriteRefused = writes, .OutOfRoom = full}, began) == OutageNews::Begins)
         LogWarning("The backend store cannot use its file for now, and answers Unavailable until it can: {}",
                    error.what());
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -239,6 +240,57 @@ TEST(FullDatabaseTest, ADatabaseThatOthersKeepFullIsOneOutageThroughWhichTheNode
     EXPECT_EQ(own.LogLinesWith("reaches its database again"), 1) << own.Log();
     for (const char* once : {"finds its database full", "change channel cannot connect", "announcer cannot connect"})
         EXPECT_LE(own.LogLinesWith(once), 1) << once << " in\n" << own.Log();
+}
+
+// A database that others keep full and that then stops is one outage, whose lines tell each cause as the node meets
+// it: the full database (as the outage begins, or as the node connects again after its sessions were ended), then the
+// database gone, and then its end.
+TEST(FullDatabaseTest, AFullDatabaseThatStopsIsOneOutageThatTellsEachCause) {
+    if (!PostgresServer())
+        GTEST_SKIP() << "no PostgreSQL; ctest starts a cluster with scripts/pg_cluster.sh";
+    NodeOnItsOwnCluster own;
+    const NodeProcess& node = own.Node();
+    ASSERT_EQ(SignIn(node.Url, 'a'), 200);
+    // The store's own lines, not its change channel's, which tells of a full database apart.
+    const auto storeLines = [&](std::string_view text) {
+        std::istringstream lines(own.Log());
+        std::vector<std::string> found;
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("answers Unavailable until") != std::string::npos && line.find(text) != std::string::npos)
+                found.push_back(line);
+        return found;
+    };
+    const auto awaitLine = [&](std::string_view text, char device) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (storeLines(text).empty() && std::chrono::steady_clock::now() < deadline)
+            (void)SignIn(node.Url, device);
+        return !storeLines(text).empty();
+    };
+    {
+        Fillers others(own.Cluster.Connection);
+        others.Fill();
+        others.TakeTheOthersPlaces();
+        EXPECT_TRUE(awaitLine("lower DatabaseConnections", 'b')) << own.Log();
+        own.Cluster.StopAtOnce();
+    }
+    EXPECT_TRUE(awaitLine("cannot reach its database as it connects again", 'c')) << own.Log();
+    own.Cluster.Start();
+    // Back once it has held its database for a while.
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    int status = 0;
+    while (((status = SignIn(node.Url, 'd')) != 200 || own.LogLinesWith("reaches its database again") == 0) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(status, 200);
+
+    const std::string metrics = HttpClientConnection(node.Url).Send("GET", Wire::NodeMetrics, "", "").Body;
+    EXPECT_NE(metrics.find("brackwold_database_outages_total 1\n"), std::string::npos) << metrics;
+    const std::string log = own.Log();
+    EXPECT_EQ(storeLines("lower DatabaseConnections").size(), 1) << log;
+    EXPECT_EQ(storeLines("cannot reach its database as it connects again").size(), 1) << log;
+    EXPECT_LT(log.find("lower DatabaseConnections"), log.find("cannot reach its database as it connects again")) << log;
+    for (const char* once : {"lost its database", "reaches its database again"})
+        EXPECT_EQ(own.LogLinesWith(once), 1) << once << " in\n" << log;
 }
 
 // Another program ends most of the node's sessions, those that served last among them, and takes their places. The

@@ -12,8 +12,9 @@ packages=(
     libboost-dev libdeflate-dev libjemalloc-dev libpq-dev libsqlite3-dev libzstd-dev openssl postgresql-15 python3
     # Baking art and sound
     abcmidi libfluidsynth-dev librsvg2-dev timgm6mb-soundfont
-    # Tests, one of which clicks in a real window on a virtual display, and one asks the shared server's nodes over HTTP
-    curl libgmock-dev libgtest-dev xdotool xvfb
+    # Tests, one of which clicks in a real window on a virtual display, one asks the shared server's nodes over HTTP,
+    # and one makes a locale for a database whose messages are in German
+    curl libgmock-dev libgtest-dev locales xdotool xvfb
     # Measuring: profiles, pictures of the window, the mix that playtest records, and the saves that pgbench.sh packs
     imagemagick linux-perf sox zstd
 )

@@ -1,6 +1,7 @@
 #include "backend/server/http_client.h"
 #include "backend/server/server_endpoint.h"
 #include "backend/server/wire.h"
+#include "base/files/temporary_folder.h"
 #include "base/records/serialization.h"
 #include "base/text/url.h"
 #include "base/time/system_clock.h"
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -37,9 +40,14 @@ public:
         const auto until = std::chrono::steady_clock::now() + settle;
         do {
             for (;;) {
-                PGconn* db = PQconnectdb(_connection.c_str());
+                PGconn* db = PQconnectStart(_connection.c_str());
+                // Written in full, the refusal carries its code, whatever the language of the database's messages.
+                PQsetErrorVerbosity(db, PQERRORS_VERBOSE);
+                for (PostgresPollingStatusType status = PGRES_POLLING_WRITING;
+                     status != PGRES_POLLING_OK && status != PGRES_POLLING_FAILED;)
+                    status = PQconnectPoll(db);
                 if (PQstatus(db) != CONNECTION_OK) {
-                    EXPECT_NE(std::string(PQerrorMessage(db)).find("too many clients"), std::string::npos)
+                    EXPECT_NE(std::string(PQerrorMessage(db)).find(":  53300: "), std::string::npos)
                         << PQerrorMessage(db);
                     PQfinish(db);
                     break;
@@ -94,6 +102,37 @@ public:
 private:
     std::string _connection;
     std::vector<PGconn*> _held;
+};
+
+/// The database's messages in German, for the sessions that it begins once Apply has run: the cluster's locale is made
+/// in a folder of the test's own, which the cluster finds once it starts after this, as the machine may have none but
+/// C.
+class GermanMessages {
+public:
+    GermanMessages() {
+        std::filesystem::permissions(_folder.Path(), std::filesystem::perms::owner_all |
+                                                         std::filesystem::perms::group_exec |
+                                                         std::filesystem::perms::others_exec);
+        const std::string made = fmt::format("localedef -i de_DE -f UTF-8 {}/de_DE.UTF-8", _folder.Path().string());
+        EXPECT_EQ(std::system(made.c_str()), 0) << made;
+        setenv("LOCPATH", _folder.Path().c_str(), 1);
+    }
+    ~GermanMessages() { unsetenv("LOCPATH"); }
+    GermanMessages(const GermanMessages&) = delete;
+    GermanMessages& operator=(const GermanMessages&) = delete;
+
+    static void Apply(const std::string& connection) {
+        PGconn* db = PQconnectdb(connection.c_str());
+        for (const char* command : {"ALTER SYSTEM SET lc_messages = 'de_DE.UTF-8'", "SELECT pg_reload_conf()"}) {
+            PGresult* result = PQexec(db, command);
+            EXPECT_NE(PQresultStatus(result), PGRES_FATAL_ERROR) << PQerrorMessage(db);
+            PQclear(result);
+        }
+        PQfinish(db);
+    }
+
+private:
+    TemporaryFolder _folder;
 };
 
 int SignIn(const BackendUrl& url, char device) {
@@ -151,11 +190,13 @@ TEST(FullDatabaseTest, ANodeBeyondTheDatabasesRoomSaysWhatToChangeAndTheOthersSe
 }
 
 // A node whose sessions end, and that finds the database full as it connects again, answers Unavailable and says what
-// to change; once connections are free again it serves again.
+// to change, though the database says it in another language; once connections are free again it serves again.
 TEST(FullDatabaseTest, ANodeThatFindsTheDatabaseFullLaterSaysWhatToChange) {
     if (!PostgresServer())
         GTEST_SKIP() << "no PostgreSQL; ctest starts a cluster with scripts/pg_cluster.sh";
+    const GermanMessages german;
     NodeOnItsOwnCluster own;
+    GermanMessages::Apply(own.Cluster.Connection);
     const NodeProcess& node = own.Node();
     ASSERT_EQ(SignIn(node.Url, 'a'), 200);
     Fillers others(own.Cluster.Connection);
@@ -165,7 +206,12 @@ TEST(FullDatabaseTest, ANodeThatFindsTheDatabaseFullLaterSaysWhatToChange) {
     for (int attempt = 0; attempt < 3 && status != 503; ++attempt)
         status = SignIn(node.Url, 'b');
     EXPECT_EQ(status, 503);
-    EXPECT_NE(own.Log().find("lower DatabaseConnections"), std::string::npos) << own.Log();
+    // In the database's words, and what to change in the node's.
+    EXPECT_NE(own.Log().find("zu viele Verbindungen; the database holds as many connections as it allows: lower "
+                             "DatabaseConnections"),
+              std::string::npos)
+        << own.Log();
+    EXPECT_EQ(own.Log().find("53300"), std::string::npos) << own.Log();
     others.Release(20);
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while ((status = SignIn(node.Url, 'c')) != 200 && std::chrono::steady_clock::now() < deadline)

@@ -10,6 +10,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
+#include <netinet/tcp.h>
 
 namespace brackwold::HttpServerParts {
 namespace {
@@ -34,9 +35,25 @@ std::size_t BodyRoom(std::size_t needed, std::size_t length) {
     return room;
 }
 
+/// What the kernel keeps for a connection's socket of what it has yet to send. Left to itself, a socket's buffers grow
+/// to megabytes for a client that reads fast, and take whole the answers and messages of one that then stops, where
+/// neither the budget for answers nor the pace of its client's reading sees them; held to this, what a client does not
+/// read waits in the node, which counts it in both and ends it. Ordinary answers are far smaller, and a large one
+/// leaves as fast as its client reads: the kernel is handed more each time what it holds falls below half of this.
+constexpr std::size_t UnsentInKernel = 16 * 1024;
+
 /// An answer this large may not fit its client's socket at once, and holds its room among the answers being written
-/// (ByteBudget); a smaller one leaves whole in the write that sends it, as the socket's buffers take it.
-constexpr std::size_t BudgetedAnswerBytes = 16 * 1024;
+/// (ByteBudget); a smaller one leaves whole in the write that sends it, as a socket that has sent what it held takes
+/// UnsentInKernel at least.
+constexpr std::size_t BudgetedAnswerBytes = UnsentInKernel;
+
+/// Holds what the kernel keeps unsent for the socket to UnsentInKernel, for its answers and, once it is a WebSocket,
+/// its messages. A socket that refuses it still serves, its unread answers held in its buffers beside the budget.
+void KeepUnsentSmall(ServerSocket& socket) {
+    beast::error_code ignored;
+    (void)socket.set_option(net::detail::socket_option::integer<IPPROTO_TCP, TCP_NOTSENT_LOWAT>(UnsentInKernel),
+                            ignored);
+}
 
 /// The token of an Authorization header. The scheme's name is matched in any case, as HTTP's are.
 std::string_view BearerToken(std::string_view header) {
@@ -469,6 +486,7 @@ private:
 } // namespace
 
 void ServeConnection(HttpServer::Impl& server, ServerSocket socket, std::string address) {
+    KeepUnsentSmall(socket);
     if (server.Tls) {
         auto session = std::make_shared<HttpSession<ServerTlsStream>>(
             server, ServerTlsStream(std::move(socket), *server.Tls), std::move(address));

@@ -10,16 +10,17 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 namespace brackwold {
@@ -48,19 +49,41 @@ std::string WriteTarget(const std::string& userId) {
 }
 
 /// A socket from the address with a receive buffer of a few kilobytes, as a client that means to read slowly or never
-/// sets it, and the segments of a network's, so that the node's socket takes no more of what it writes at once than it
-/// would over one (over the loopback's own, it takes a megabyte).
+/// sets it: what the node writes to it and it does not read stays on the node's side. The node's socket's own buffers
+/// are as large over the loopback as they grow over a network for a client that read fast before it stopped.
 tcp::socket SmallWindowFrom(net::io_context& io, const char* from, int port) {
     tcp::socket socket(io);
     socket.open(tcp::v4());
-    // Before the connection, which agrees both.
+    // Before the connection, which agrees its window.
     const int small = 4096;
     setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    const int segment = 1400;
-    setsockopt(socket.native_handle(), IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
     socket.bind({net::ip::make_address(from), 0});
     socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
     return socket;
+}
+
+/// What the kernel holds for the sockets of the node's port, not yet sent or not yet acknowledged: their send queues,
+/// as the system lists its TCP sockets.
+std::size_t KernelHeldFor(const std::string& port) {
+    std::size_t held = 0;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream file(table);
+        std::string line;
+        std::getline(file, line);
+        while (std::getline(file, line)) {
+            std::istringstream fields(line);
+            std::string slot;
+            std::string local;
+            std::string remote;
+            std::string state;
+            std::string queues;
+            fields >> slot >> local >> remote >> state >> queues;
+            // 0A: a listening socket, whose queues are its connections.
+            if (std::stoul(local.substr(local.find(':') + 1), nullptr, 16) == std::stoul(port) && state != "0A")
+                held += std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
+        }
+    }
+    return held;
 }
 
 /// A connection from the address with a small window (SmallWindowFrom) that has asked for the player's save.
@@ -151,6 +174,9 @@ TEST_F(UnreadAnswersTest, AnswersThatNoClientReadsHoldAShareOfTheNodesMemory) {
     for (int i = 0; i < 500 && answered() < 201; ++i)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(answered(), 201);
+    // What they do not read waits in the node, where its budget counts it: the kernel holds little of it.
+    const std::size_t inKernel = KernelHeldFor(node.Url.Port);
+    EXPECT_LT(inKernel, 1u << 20) << "bytes unsent in the node's sockets";
     const std::int64_t waiting = node.ResidentKilobytes();
     if (ProcessMemoryIsWeighed)
         EXPECT_LT(waiting - before, 32 * 1024) << "kB held, from " << before << " kB";

@@ -125,6 +125,7 @@ private:
     void Read() {
         _parser.emplace();
         _parser->header_limit(HeaderLimit);
+        _buffer.max_size(std::numeric_limits<std::size_t>::max());
         ExpireAfter(_server.Timeouts.Idle);
         _server.MarkIdle(this->shared_from_this());
         http::async_read_header(
@@ -173,6 +174,10 @@ private:
         if (_parser->is_done())
             return OnRequest();
         _parser->body_limit(limit);
+        // A chunk's size line, with its extensions, and the trailers wait whole in the buffer for the parser, which
+        // bounds neither: the buffer holds no more of them than of a head, while the chunks' data leaves it as it
+        // comes. Past that the body is refused as too large (Refuse).
+        _buffer.max_size(std::max(HeaderLimit, _buffer.size()));
         BodyBegins(0);
         ReadChunks(0);
     }
@@ -450,6 +455,8 @@ private:
 
     /// Reads and drops what comes until the client closes or the time is up.
     void Drain() {
+        // What was not read of the request goes first, so that a buffer held to its bound has room.
+        _buffer.consume(_buffer.size());
         _stream.async_read_some(_buffer.prepare(DrainBytes),
                                 [self = this->shared_from_this()](beast::error_code error, std::size_t) {
                                     if (!error)

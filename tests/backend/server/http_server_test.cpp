@@ -194,6 +194,64 @@ TEST_F(HttpServerTest, ABodyIsReadWholeHoweverTheConnectionCutsIt) {
     EXPECT_EQ(Endpoint.Calls, 102);
 }
 
+/// So many trailer fields of a kilobyte each, and their end.
+std::string Trailers(int count) {
+    std::string trailers;
+    for (int i = 0; i < count; ++i)
+        trailers += fmt::format("X-Pad-{}: {}\r\n", i, std::string(1000, 't'));
+    return trailers + "\r\n";
+}
+
+// A chunked body's framing costs the node no more than a head does: a chunk's size line with its extensions, and the
+// trailers after the last chunk, are bounded as a head is and refused past it, however much more the client sends;
+// within the bound they are read as HTTP has them, and the body is the chunks' data.
+TEST_F(HttpServerTest, AChunkedBodysLinesAreBoundedAsAHeadIs) {
+    using namespace net_streams;
+    const std::string body = R"({"a":1})";
+    const std::string megabyte(1 << 20, 'e');
+    struct Case {
+        const char* Name;
+        std::string Chunks;
+        int Status;
+    };
+    const std::vector<Case> cases = {
+        {"chunks", "3\r\n{\"a\r\n4\r\n\":1}\r\n0\r\n\r\n", 200},
+        {"extensions", "7;name=value;quoted=\"a b\"\r\n" + body + "\r\n0;last\r\n\r\n", 200},
+        {"trailers within the bound", "7\r\n" + body + "\r\n0\r\n" + Trailers(8), 200},
+        {"an extension that is no token", "7;=\r\n" + body + "\r\n0\r\n\r\n", 400},
+        {"a chunk's extension past a head's bound",
+         "7;n=" + std::string(20 * 1024, 'e') + "\r\n" + body + "\r\n0\r\n\r\n", 413},
+        {"the last chunk's extension of 1 MB", "7\r\n" + body + "\r\n0;n=" + megabyte + "\r\n\r\n", 413},
+        {"1 MB of trailers", "7\r\n" + body + "\r\n0\r\n" + Trailers(1024), 413},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        net::io_context io;
+        tcp::socket socket(io);
+        socket.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(_server->Port())});
+        const std::string request = fmt::format("POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                                                "Transfer-Encoding: chunked\r\n\r\n{}",
+                                                Token, test.Chunks);
+        // The node may refuse before it has read the whole: the client's writing goes on meanwhile.
+        std::thread writer([&] {
+            beast::error_code ignored;
+            net::write(socket, net::buffer(request), ignored);
+        });
+        beast::flat_buffer buffer;
+        http::response<http::string_body> answer;
+        beast::error_code error;
+        http::read(socket, buffer, answer, error);
+        writer.join();
+        ASSERT_FALSE(error) << error.message();
+        EXPECT_EQ(answer.result_int(), test.Status);
+        if (test.Status == 200)
+            EXPECT_EQ(answer.body(), body);
+        else
+            EXPECT_FALSE(answer.keep_alive());
+    }
+    EXPECT_EQ(Endpoint.Calls, 3);
+}
+
 // A fault is the line an operator looks for first: it is marked as an error, as the service's own errors are.
 TEST_F(HttpServerTest, AFaultIsLoggedAsAnErrorWithWhatWasThrown) {
     testing::internal::CaptureStderr();

@@ -45,7 +45,9 @@ bool ActsForAnAccount(std::string_view path, std::string_view query) {
     return path == Wire::Document || path == Wire::Link || path == Wire::Unlink;
 }
 
-HttpAnswer NoRoom(CallableStatusCode code, int retryAfterSeconds) {
+/// A refusal for now: Unavailable where the node's own bound is held, ResourceExhausted where a client's share is.
+HttpAnswer NoRoom(bool full, int retryAfterSeconds) {
+    const CallableStatusCode code = full ? CallableStatusCode::Unavailable : CallableStatusCode::ResourceExhausted;
     return {.Status = Wire::HttpStatusOf(code, retryAfterSeconds),
             .Body = Serialize(Wire::WireError{.Status = code}, Wire::Format),
             .RetryAfterSeconds = retryAfterSeconds};
@@ -94,17 +96,15 @@ HttpAnswer ServerRoutes::TooLarge() {
 }
 
 HttpAnswer ServerRoutes::NoRoomForWebSocket(bool full) {
-    return NoRoom(full ? CallableStatusCode::Unavailable : CallableStatusCode::ResourceExhausted,
-                  FullRetryAfterSeconds);
+    return NoRoom(full, FullRetryAfterSeconds);
 }
 
 HttpAnswer ServerRoutes::NoRoomForBody(bool full) {
-    return NoRoom(full ? CallableStatusCode::Unavailable : CallableStatusCode::ResourceExhausted,
-                  BodyRetryAfterSeconds);
+    return NoRoom(full, BodyRetryAfterSeconds);
 }
 
 HttpAnswer ServerRoutes::NoRoomForAnswer(bool full) {
-    return NoRoomForWebSocket(full);
+    return NoRoom(full, AnswerRetryAfterSeconds);
 }
 
 std::optional<std::string> QueryParameter(std::string_view query, std::string_view name) {

@@ -31,6 +31,9 @@ inline constexpr int OutageRetryAfterSeconds = 2;
 /// node's WebSockets go as players leave, some each second, and a game's client tries again within five seconds of
 /// any other failed connection.
 inline constexpr int FullRetryAfterSeconds = 5;
+/// What an answer that finds no room among those being written is told to wait: their clients read them within
+/// seconds, or are ended within the grace of their reading.
+inline constexpr int AnswerRetryAfterSeconds = 5;
 /// What a body that finds no room among those under way is told to wait: a save is read and written in well under a
 /// second, so the room comes free soon.
 inline constexpr int BodyRetryAfterSeconds = 2;
@@ -85,8 +88,7 @@ public:
     /// account's their share, ResourceExhausted for now.
     static HttpAnswer NoRoomForBody(bool full);
     /// The answer sent in place of one that finds the answers being written holding the node's MaxAnswerMegabytes,
-    /// Unavailable for now, or its account's their share, ResourceExhausted for now: their clients read them within
-    /// seconds, or are ended within the grace of their reading.
+    /// Unavailable for now, or its account's their share, ResourceExhausted for now.
     static HttpAnswer NoRoomForAnswer(bool full);
 
 private:

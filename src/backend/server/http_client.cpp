@@ -90,24 +90,42 @@ int Unsent(tcp::socket& socket) {
     return ioctl(socket.native_handle(), TIOCOUTQ, &unsent) == 0 ? unsent : 0;
 }
 
+/// How long a request of so many bytes takes to cross the slowest network that a game's requests cross.
+std::chrono::milliseconds CrossingTime(std::size_t bytes) {
+    return std::chrono::milliseconds(bytes * 1000 / HttpClientConnection::SlowNetworkBytesPerSecond);
+}
+
 /// While a reply is read: cancels the read once nothing has moved for the silence, neither a piece of the reply nor
 /// any of the request's last bytes, which leave the socket's buffers only as fast as the network takes them (a whole
-/// save may lie there once written). Its looks run on the connection's timer, and one that runs after Stop does
+/// save may lie there once written). Once the whole request has left the socket and until the reply begins, the
+/// request may still be crossing a hop that took it whole, unseen, so the silence then counts from no earlier than
+/// the time that it needs to (Crossed). Its looks run on the connection's timer, and one that runs after Stop does
 /// nothing.
 struct SilenceWatch : std::enable_shared_from_this<SilenceWatch> {
-    SilenceWatch(net::steady_timer& timer, tcp::socket& socket, std::chrono::milliseconds silence)
-        : Timer(timer), Socket(socket), Silence(silence), LastUnsent(Unsent(socket)) {}
+    SilenceWatch(net::steady_timer& timer, tcp::socket& socket, std::chrono::milliseconds silence,
+                 std::chrono::steady_clock::time_point crossed)
+        : Timer(timer), Socket(socket), Silence(silence), Crossed(crossed), LastUnsent(Unsent(socket)) {}
+
+    /// A piece of the reply has come.
+    void Heard() {
+        Moved = std::chrono::steady_clock::now();
+        Answering = true;
+    }
 
     void Look() {
         Timer.expires_after(std::min<std::chrono::milliseconds>(MovedLook, Silence));
         Timer.async_wait([self = shared_from_this()](beast::error_code error) {
             if (error || self->Stopped)
                 return;
+            const auto now = std::chrono::steady_clock::now();
             const int unsent = Unsent(self->Socket);
             if (unsent < self->LastUnsent)
-                self->Moved = std::chrono::steady_clock::now();
+                self->Moved = now;
             self->LastUnsent = unsent;
-            if (std::chrono::steady_clock::now() - self->Moved < self->Silence)
+            // What lies in the socket has yet to reach any hop, and moves as the next one takes it.
+            const bool left = unsent == 0 && !self->Answering;
+            const auto since = left ? std::max(self->Moved, self->Crossed) : self->Moved;
+            if (now - since < self->Silence)
                 return self->Look();
             self->Expired = true;
             // The read ends with the cancel, which fails only for a socket that the read's own end has closed.
@@ -124,35 +142,47 @@ struct SilenceWatch : std::enable_shared_from_this<SilenceWatch> {
     net::steady_timer& Timer;
     tcp::socket& Socket;
     std::chrono::milliseconds Silence;
+    std::chrono::steady_clock::time_point Crossed;
     int LastUnsent;
     std::chrono::steady_clock::time_point Moved = std::chrono::steady_clock::now();
+    bool Answering = false;
     bool Expired = false;
     bool Stopped = false;
 };
 
 /// Writes the request and reads its reply a piece at a time: the exchange ends only when the node takes nothing of the
-/// request, or sends nothing of its reply, for `silence`. A whole-exchange bound cut off a large save on a slow
-/// network (700 KB at 20 KB/s is 35 s) that the node itself lets through; a bound on silence still frees the thread
-/// from a node that went silent.
+/// request, or sends nothing of its reply, for `silence`, counted for the reply's first byte from no earlier than the
+/// request could have crossed a slow network. A whole-exchange bound cut off a large save on a slow network (700 KB at
+/// 20 KB/s is 35 s) that the node itself lets through, and a bound on silence alone one that a hop took whole and
+/// passed on at that pace (523 KB in 26 s, while the client saw nothing move); both still free the thread from a node
+/// that went silent.
 template <typename Stream, typename Parser>
 beast::error_code Exchange(net::io_context& io, const std::atomic<bool>& abandoned, net::steady_timer& timer,
                            Stream& stream, http::request<http::string_body>& request, beast::flat_buffer& buffer,
                            Parser& parser, std::chrono::milliseconds silence) {
     auto& lowest = beast::get_lowest_layer(stream);
     http::request_serializer<http::string_body> serializer(request);
+    const auto began = std::chrono::steady_clock::now();
+    std::size_t written = 0;
     beast::error_code error;
     while (!error && !serializer.is_done()) {
         lowest.expires_after(silence);
-        error = Await(io, abandoned, [&](auto handler) { http::async_write_some(stream, serializer, handler); });
+        error = Await(io, abandoned, [&](auto handler) {
+            http::async_write_some(stream, serializer,
+                                   [&written, handler](beast::error_code result, std::size_t bytes) mutable {
+                                       written += bytes;
+                                       handler(result, bytes);
+                                   });
+        });
     }
     if (error)
         return error;
     lowest.expires_never();
-    const auto watch = std::make_shared<SilenceWatch>(timer, lowest.socket(), silence);
+    const auto watch = std::make_shared<SilenceWatch>(timer, lowest.socket(), silence, began + CrossingTime(written));
     watch->Look();
     while (!error && !parser.is_done()) {
         error = Await(io, abandoned, [&](auto handler) { http::async_read_some(stream, buffer, parser, handler); });
-        watch->Moved = std::chrono::steady_clock::now();
+        watch->Heard();
     }
     watch->Stop();
     return watch->Expired ? beast::error::timeout : error;

@@ -41,9 +41,15 @@ public:
     HttpClientConnection& operator=(const HttpClientConnection&) = delete;
     ~HttpClientConnection();
 
+    /// The slowest network that a game's request crosses, in bytes a second: a phone's on a poor mobile connection.
+    static constexpr std::size_t SlowNetworkBytesPerSecond = 20 * 1000;
+
     /// Throws FunctionsError: Unavailable when the node cannot be reached, DeadlineExceeded when it takes nothing of
     /// the request, or sends nothing of its reply, for `timeout`; a request and its reply of any size take as long as
-    /// the network needs, so long as their bytes move. A refusal is a reply like any other; see ThrowIfRefused.
+    /// the network needs, so long as their bytes move. A hop on the way (a proxy, a carrier's box) may take a whole
+    /// request at once and pass it on slowly, when nothing moves that the client can see: so the reply's first byte is
+    /// also waited for until the request could have crossed at SlowNetworkBytesPerSecond since it began, and `timeout`
+    /// more. A refusal is a reply like any other; see ThrowIfRefused.
     HttpReply Send(std::string_view method, std::string_view target, std::string_view token, std::string_view body,
                    std::chrono::milliseconds timeout = std::chrono::seconds(30));
 

@@ -1,9 +1,14 @@
 #include "backend/protocol/backend_messages.h"
 #include "backend/server/beast_streams.h"
 #include "backend/server/http_client.h"
+#include "base/text/url.h"
+#include "tests/backend/server/test_node.h"
+#include "tests/backend/support/test_stores.h"
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -132,6 +137,154 @@ TEST(SlowNetworkTest, AClientGivesUpOnANodeOnlyOnceNothingMovesForItsTime) {
             EXPECT_EQ(error.Code, CallableStatusCode::DeadlineExceeded);
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, test.Moving + Silence * 3);
+    }
+}
+
+/// A hop between a client and a node that takes at once whatever the client sends, as a proxy or a carrier's box with a
+/// large buffer does, and passes it on at a slow mobile network's 20 kB/s, or holds it all. What the node sends back
+/// goes straight through. It serves one connection.
+class BufferingHop {
+public:
+    enum class Way { Paces, Holds };
+
+    /// The pace at which it passes a request on: so many bytes, then a pause.
+    static constexpr std::size_t PieceBytes = 2000;
+    static constexpr auto PiecePause = 100ms;
+
+    BufferingHop(int nodePort, Way way)
+        : _acceptor(_io, {net::ip::make_address("127.0.0.1"), 0}), _client(_io), _node(_io) {
+        _thread = std::thread([this, nodePort, way] {
+            beast::error_code error;
+            if (_acceptor.accept(_client, error) ||
+                _node.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(nodePort)}, error))
+                return;
+            std::thread back([this] { Pass(_node.native_handle(), _client.native_handle()); });
+            std::thread take([this] { Take(); });
+            PassOnAtPace(way);
+            take.join();
+            back.join();
+        });
+    }
+    BufferingHop(const BufferingHop&) = delete;
+    BufferingHop& operator=(const BufferingHop&) = delete;
+    ~BufferingHop() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        // A blocked accept, read or write ends with its socket's shutdown.
+        for (const int socket : {_acceptor.native_handle(), _client.native_handle(), _node.native_handle()})
+            ::shutdown(socket, SHUT_RDWR);
+        _thread.join();
+    }
+
+    BackendUrl Url() const {
+        return BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", _acceptor.local_endpoint().port()));
+    }
+
+private:
+    void Take() {
+        std::vector<char> piece(64 * 1024);
+        for (;;) {
+            const ssize_t came = ::recv(_client.native_handle(), piece.data(), piece.size(), 0);
+            const std::scoped_lock lock(_mutex);
+            if (came <= 0) {
+                _clientGone = true;
+                _wake.notify_all();
+                return;
+            }
+            _held.append(piece.data(), static_cast<std::size_t>(came));
+            _wake.notify_all();
+        }
+    }
+
+    void PassOnAtPace(Way way) {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [&] { return _stopping || _clientGone || (way == Way::Paces && !_held.empty()); });
+            if (_stopping || _clientGone)
+                return;
+            const std::string piece = _held.substr(0, PieceBytes);
+            _held.erase(0, piece.size());
+            lock.unlock();
+            const bool sent = ::send(_node.native_handle(), piece.data(), piece.size(), MSG_NOSIGNAL) ==
+                              static_cast<ssize_t>(piece.size());
+            lock.lock();
+            if (!sent)
+                return;
+            _wake.wait_for(lock, PiecePause, [&] { return _stopping; });
+        }
+    }
+
+    /// Passes what comes on `from` straight to `to`, until either side ends.
+    static void Pass(int from, int to) {
+        std::vector<char> piece(64 * 1024);
+        for (;;) {
+            const ssize_t came = ::recv(from, piece.data(), piece.size(), 0);
+            if (came <= 0 || ::send(to, piece.data(), static_cast<std::size_t>(came), MSG_NOSIGNAL) != came)
+                return;
+        }
+    }
+
+    net::io_context _io;
+    tcp::acceptor _acceptor;
+    tcp::socket _client;
+    tcp::socket _node;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    /// What the client has sent that the node has yet to get.
+    std::string _held;
+    bool _clientGone = false;
+    bool _stopping = false;
+    std::thread _thread;
+};
+
+class BufferingNetworkTest : public PostgresTest {};
+
+// A hop that takes a whole save at once and passes it on slowly leaves the client with nothing that moves while the
+// save crosses: the client waits for the reply as long as the save needs to cross at a slow network's pace, besides its
+// silence, and so hears the node that stored it. One that holds the save frees the client once that time has passed.
+TEST_F(BufferingNetworkTest, AClientWaitsForAReplyAsLongAsItsRequestNeedsToCrossASlowNetwork) {
+    constexpr auto silence = 1s;
+    constexpr std::size_t saveBytes = 40 * 1000;
+    // At the hop's pace, 20 kB/s: twice the silence.
+    const auto crossing = std::chrono::milliseconds(saveBytes * 1000 / 20000);
+    Node node(Database(), {});
+    const SignInAnswer player = node.SignIn(std::string(42, 'p'));
+    const std::string path = fmt::format("production/cloudSave/{}/Savegame", player.UserId);
+    const auto target = [&](const char* verb) {
+        return fmt::format("{}?verb={}&path={}", Wire::Database, verb, EscapeUrl(path));
+    };
+    const std::string frame = R"({"Metadata":{},"SavegameJsonString":""})";
+    const std::string save =
+        fmt::format(R"({{"Metadata":{{}},"SavegameJsonString":"{}"}})", std::string(saveBytes - frame.size(), 's'));
+
+    for (const BufferingHop::Way way : {BufferingHop::Way::Paces, BufferingHop::Way::Holds}) {
+        const bool paces = way == BufferingHop::Way::Paces;
+        SCOPED_TRACE(paces ? "a hop that passes the save on at 20 kB/s" : "a hop that holds the save");
+        const BufferingHop hop(node.Server->Port(), way);
+        HttpClientConnection client(hop.Url());
+        const auto start = std::chrono::steady_clock::now();
+        if (paces) {
+            HttpReply reply;
+            EXPECT_NO_THROW(reply = client.Send("POST", target("Set"), player.Token, save, silence));
+            EXPECT_EQ(reply.Status, 200) << reply.Body;
+            EXPECT_GT(std::chrono::steady_clock::now() - start, crossing - BufferingHop::PiecePause);
+            const std::optional<std::string> stored =
+                ParseRecord<DatabaseAnswer>(node.Send("POST", target("Get"), player.Token).Body, Wire::Format).Value;
+            EXPECT_TRUE(stored == save) << (stored ? fmt::format("{} bytes stored", stored->size()) : "nothing stored");
+            continue;
+        }
+        try {
+            client.Send("POST", target("Set"), player.Token, save, silence);
+            ADD_FAILURE() << "answered";
+        } catch (const FunctionsError& error) {
+            EXPECT_EQ(error.Code, CallableStatusCode::DeadlineExceeded);
+        }
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, crossing + silence);
+        EXPECT_LT(waited, crossing + silence * 2);
     }
 }
 

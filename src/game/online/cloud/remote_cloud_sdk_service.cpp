@@ -17,9 +17,12 @@ namespace {
 constexpr int NetworkThreads = 4;
 /// How long a game that quits lets the requests under way go on.
 constexpr auto QuitGrace = std::chrono::seconds(1);
-/// How long a node may take nothing of a request, or send nothing of its reply, before the request is given up:
-/// longer than any call frame waits, so that a thread is never kept by a node that went silent, while a large save
-/// goes through a slow network however long it takes whole (700 KB at 20 KB/s, 35 s).
+/// How long a node may take nothing of a request, or send nothing of its reply, before the request is given up,
+/// besides the time that the request needs to cross a slow network once a hop has taken it whole
+/// (HttpClientConnection::Send): a large save goes through however long it takes (700 KB at 20 KB/s, 35 s), and a node
+/// that went silent frees the thread (a 523 KB save's 26 s and this later). A function's call waits for the player no
+/// longer than its call frame says (BackendOperation, 15 s), which comes first, as a call crosses in a moment; the
+/// cloud save's reads and writes have no frame, and this is their one bound.
 constexpr auto RequestTimeout = std::chrono::seconds(20);
 /// The pause between two questions to a node out of reach, in real seconds. This and every pause below are spread
 /// (SpreadPause), as the games that lost one node, or that one refusal met, lost it or met it in the same instant.

@@ -299,9 +299,12 @@ HttpReply HttpClientConnection::Send(std::string_view method, std::string_view t
     request.keep_alive(true);
     request.prepare_payload();
 
-    // A kept connection that the node has closed fails at once; the request then goes once more on a new one.
+    // A kept connection that the node has closed fails at once; the request then goes once more on a new one. One that
+    // fails only after the request has waited as long as the silence was cut off by the node, or by a hop on the way,
+    // for this request: sent again, it would keep the caller waiting twice as long for the same answer.
     for (int attempt = 0;; ++attempt) {
         const bool reused = impl.Plain || impl.Secure;
+        const auto began = std::chrono::steady_clock::now();
         if (!reused)
             impl.Connect();
         http::response_parser<AppendedBody> parser;
@@ -313,7 +316,8 @@ HttpReply HttpClientConnection::Send(std::string_view method, std::string_view t
         });
         if (error) {
             impl.Reset();
-            if (reused && attempt == 0 && error != beast::error::timeout && !impl.Abandoned)
+            const bool atOnce = std::chrono::steady_clock::now() - began < timeout;
+            if (reused && attempt == 0 && atOnce && error != beast::error::timeout && !impl.Abandoned)
                 continue;
             throw Unreachable(error);
         }

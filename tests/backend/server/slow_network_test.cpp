@@ -6,6 +6,7 @@
 #include "tests/backend/support/test_stores.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -138,6 +139,94 @@ TEST(SlowNetworkTest, AClientGivesUpOnANodeOnlyOnceNothingMovesForItsTime) {
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, test.Moving + Silence * 3);
     }
+}
+
+/// A node that closes its first connection once it has answered a request, as a node closes one kept for too long, and
+/// of any later request after the first of a connection reads the body at its pace for a while and then closes the
+/// connection unanswered, as a node does a body that comes too slowly for it. It counts the connections that reach it.
+class CuttingNode {
+public:
+    /// How long it reads a request's body before it closes the connection.
+    static constexpr auto Reading = PacePause * 12;
+
+    CuttingNode() : _acceptor(_io) {
+        _acceptor.open(tcp::v4());
+        // As SlowNode's: what the client writes waits in the client's socket.
+        const int small = 4096;
+        setsockopt(_acceptor.native_handle(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        _acceptor.bind({net::ip::make_address("127.0.0.1"), 0});
+        _acceptor.listen();
+        _thread = std::thread([this] { Serve(); });
+    }
+    CuttingNode(const CuttingNode&) = delete;
+    CuttingNode& operator=(const CuttingNode&) = delete;
+    ~CuttingNode() {
+        // A blocked accept ends with its socket's shutdown.
+        ::shutdown(_acceptor.native_handle(), SHUT_RDWR);
+        _thread.join();
+    }
+
+    BackendUrl Url() const {
+        return BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", _acceptor.local_endpoint().port()));
+    }
+
+    int Connections() const { return _connections; }
+
+private:
+    void Serve() {
+        for (int connection = 1;; ++connection) {
+            tcp::socket socket(_io);
+            beast::error_code error;
+            if (_acceptor.accept(socket, error))
+                return;
+            ++_connections;
+            beast::flat_buffer buffer;
+            if (connection <= 2) {
+                http::request<http::string_body> request;
+                http::read(socket, buffer, request, error);
+                net::write(socket, net::buffer(std::string_view("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")),
+                           error);
+            }
+            if (connection == 1)
+                continue;
+            http::request_parser<http::string_body> parser;
+            parser.body_limit(BodyBytes);
+            http::read_header(socket, buffer, parser, error);
+            std::vector<char> piece(PaceBytes);
+            for (auto until = std::chrono::steady_clock::now() + Reading;
+                 !error && std::chrono::steady_clock::now() < until;) {
+                std::this_thread::sleep_for(PacePause);
+                socket.read_some(net::buffer(piece), error);
+            }
+        }
+    }
+
+    net::io_context _io;
+    tcp::acceptor _acceptor;
+    std::atomic<int> _connections = 0;
+    std::thread _thread;
+};
+
+// A kept connection that the node had closed fails at once, and the request goes again on a new one; a request that
+// the node cut off after a while on its kept connection is the node's answer, heard then and not a second time later.
+TEST(SlowNetworkTest, ARequestThatANodeCutsOffOnAKeptConnectionIsNotSentAgain) {
+    const CuttingNode node;
+    HttpClientConnection client(node.Url());
+    EXPECT_EQ(client.Send("POST", "/", "", "first", Silence).Status, 200);
+    // Until the node's close has reached the client's socket.
+    std::this_thread::sleep_for(PacePause);
+    EXPECT_EQ(client.Send("POST", "/", "", "second", Silence).Status, 200);
+    EXPECT_EQ(node.Connections(), 2);
+
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        client.Send("POST", "/", "", std::string(BodyBytes, 'b'), Silence);
+        ADD_FAILURE() << "answered";
+    } catch (const FunctionsError& error) {
+        EXPECT_EQ(error.Code, CallableStatusCode::Unavailable);
+    }
+    EXPECT_EQ(node.Connections(), 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, CuttingNode::Reading + Silence * 2);
 }
 
 /// A hop between a client and a node that takes at once whatever the client sends, as a proxy or a carrier's box with a

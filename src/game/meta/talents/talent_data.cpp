@@ -1,5 +1,6 @@
 #include "game/meta/talents/talent_data.h"
 
+#include "base/text/strings.h"
 #include "game/localisation/script_localization.h"
 #include "game/meta/equipment/stats_formatter.h"
 #include "game/powerups/effects_config.h"
@@ -34,6 +35,10 @@ std::string TalentData::ValuePerLevelTalent(const EffectsConfig& effects, int le
 Color ToColor(TalentRarity rarity) {
     constexpr std::array colors{Colors::Common, Colors::Rare, Colors::Epic, Colors::Legendary};
     return colors.at(static_cast<std::size_t>(rarity));
+}
+
+SpriteRef ToTile(TalentRarity rarity) {
+    return SpriteRef("ui/rarity_" + ToLower(EnumName(rarity)));
 }
 
 std::string ToLocalizedString(TalentRarity rarity) {

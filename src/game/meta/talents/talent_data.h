@@ -33,6 +33,8 @@ struct TalentData {
 };
 
 Color ToColor(TalentRarity rarity);
+/// The plate of a reward of that rarity, which items of the same rarity have too.
+SpriteRef ToTile(TalentRarity rarity);
 std::string ToLocalizedString(TalentRarity rarity);
 
 } // namespace brackwold

@@ -8,6 +8,7 @@
 #include "game/meta/gacha/i_gacha_reward_model.h"
 #include "game/meta/rewards/chests/reward_panel_view.h"
 #include "game/meta/rewards/i_chest_reward_trigger.h"
+#include "game/meta/talents/talent_config.h"
 #include "game/run/pickups/i_chest_pickup_model.h"
 #include "game/shop/i_shop_model.h"
 #include "game/ui/panels/i_panel_management_service.h"
@@ -98,10 +99,10 @@ TEST_F(ChestPanelTest, PurchasesWaitTheirTurnAndTheCounterCatchesUp) {
 TEST_F(ChestPanelTest, ACloseRequestWhileOpeningIsNotLost) {
     Chests().DisplayReceivedItems({Gems(111)});
     Chests().Close();
-    Chests().DisplayTalentOfferRewards({{"items/heart", 77}});
+    Chests().DisplayTalentOfferRewards({{&Resolve<const TalentConfig>().GetTalent(0), 77}});
     Wait(0.6f);
     OpenChest();
-    WaitFor("77");
+    WaitFor("+77");
     Dismiss();
     EXPECT_FALSE(IsOpen());
 }

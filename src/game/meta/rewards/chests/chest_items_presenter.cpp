@@ -60,8 +60,8 @@ std::vector<ItemRewardView*> ChestItemsPresenter::AnimateChestRewards(const Ches
         view.ResetView(origin);
         Vec2 goal;
         if (!dto.Sprites.empty()) {
-            view.SetIcon(dto.Sprites[at].Icon);
-            view.SetBottomText(Formatter::Amount(dto.Sprites[at].Amount));
+            view.SetIcon(dto.Sprites[at].Icon, dto.Sprites[at].Plate);
+            view.SetBottomText(Formatter::PlusAmount(dto.Sprites[at].Amount));
         } else if (arePowerUps) {
             ShowPowerUp(view, dto.Items[at]);
         } else {

@@ -23,9 +23,11 @@ struct PowerUpAnimationChestDto {
     std::vector<WeaponId> PossibleEvolutionWeapons;
 };
 
-/// A reward that is no item, such as levels of a talent.
+/// A reward that is no item, such as levels of a talent: so much more of what the icon shows.
 struct SpriteReward {
     SpriteRef Icon;
+    /// The tile behind the icon, none for a bare icon.
+    SpriteRef Plate;
     int Amount = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
 #include "game/meta/gacha/i_gacha_reward_model.h"
+#include "game/meta/talents/talent_data.h"
 #include "game/ui/panels/i_panel_management_service.h"
 
 namespace brackwold {
@@ -43,8 +44,12 @@ void ChestRewardPanelModel::DisplayGachaChestRewards(const ItemList& items, IGac
                              .GachaReward = &gacha});
 }
 
-void ChestRewardPanelModel::DisplayTalentOfferRewards(const std::vector<SpriteReward>& talents) {
-    _displayRequests.OnNext({.ChestVisualType = ChestVisualType::Chapter, .Sprites = talents});
+void ChestRewardPanelModel::DisplayTalentOfferRewards(const OrderedDictionary<const TalentData*, int>& talents) {
+    std::vector<SpriteReward> tiles;
+    tiles.reserve(talents.size());
+    for (const auto& [talent, levels] : talents)
+        tiles.push_back({talent->Icon(_effects), ToTile(talent->Rarity), levels});
+    _displayRequests.OnNext({.ChestVisualType = ChestVisualType::Chapter, .Sprites = std::move(tiles)});
 }
 
 void ChestRewardPanelModel::Display(ChestVisualType look, const ItemList& items) {

@@ -12,6 +12,7 @@ namespace brackwold {
 class IPanelManagementService;
 class ITransactionProcessor;
 class ItemCatalog;
+struct EffectsConfig;
 struct TransactionData;
 
 /// The side of the chest queue that the panel listens to.
@@ -34,7 +35,7 @@ public:
                                     int multiplier) override;
     void DisplayGachaChestRewards(const ItemList& items, IGachaRewardModel& gacha) override;
     void DisplayAdventureChestRewards(const ItemList& items) override { Display(ChestVisualType::Adventure, items); }
-    void DisplayTalentOfferRewards(const std::vector<SpriteReward>& talents) override;
+    void DisplayTalentOfferRewards(const OrderedDictionary<const TalentData*, int>& talents) override;
     void DisplayReceivedNoAdsTrial(const ItemList& items) override { Display(ChestVisualType::Chapter, items); }
     void Close() override { _closeRequests.OnNext({}); }
 
@@ -50,6 +51,7 @@ private:
     IPanelManagementService& _panels = Inject();
     ITransactionProcessor& _transactions = Inject();
     const ItemCatalog& _catalog = Inject();
+    const EffectsConfig& _effects = Inject();
 
     Subject<ChestRewardDto> _displayRequests;
     Subject<Unit> _closeRequests;

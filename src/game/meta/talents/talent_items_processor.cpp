@@ -13,10 +13,14 @@ bool TalentItemsProcessor::Handles(const Item& item) const {
 }
 
 ItemList TalentItemsProcessor::ProcessPayout(const ItemData& entry, const ItemDto& item) {
+    if (entry.Item.Is(TalentOffer)) {
+        // The level carries the offer's catalogue id. What it grants is levels of talents, which the offer's own
+        // chest shows: the item itself is no reward to show.
+        _talents.ClaimTalentOffer(item.Level);
+        return {};
+    }
     if (entry.Item.Is(TalentRolls))
         _talents.AddTalentRolls(static_cast<int>(item.Amount));
-    else if (entry.Item.Is(TalentOffer))
-        _talents.ClaimTalentOffer(item.Level); // the level carries the offer's catalogue id
     else
         (entry.Item.Is(OneFreeTalentsReset) ? _talents.FreeReset() : _talents.LegacyReset()).Set(true);
     return {item};

@@ -2,6 +2,7 @@
 
 #include "base/reactive/combine.h"
 #include "base/time/i_clock.h"
+#include "game/meta/rewards/i_chest_reward_trigger.h"
 #include "game/meta/talents/i_talents_model.h"
 #include "game/meta/talents/talent_config.h"
 #include "game/meta/talents/talents_persistence.h"
@@ -82,11 +83,17 @@ void TalentSelectionOfferModel::Select() {
 }
 
 void TalentSelectionOfferModel::Award(int offerId) {
-    for (const TalentOfferData& entry : _config.TalentsOfferConfig.TalentsForOffer(offerId)) {
-        const TalentData& talent = _config.GetTalent(entry.Talent);
-        for (int level = 0; level < entry.Levels && !_persistence.IsMaxed(talent); ++level)
-            _talents.LevelUp(talent);
+    const auto offer = std::ranges::find_if(
+        _offers, [offerId](const IGenericOfferModel* each) { return each->Definition().Id() == offerId; });
+    if (offer == _offers.end())
+        throw std::out_of_range(fmt::format("{} is no talent offer", offerId));
+    const OrderedDictionary<const TalentData*, int> talents = GetOfferTalents(**offer);
+    for (const auto& [talent, levels] : talents) {
+        for (int level = 0; level < levels && !_persistence.IsMaxed(*talent); ++level)
+            _talents.LevelUp(*talent);
     }
+    // The player is told what the offer names, though a talent near its top took fewer levels.
+    _chests.DisplayTalentOfferRewards(talents);
 }
 
 void TalentsRerollOfferModel::Initialize() {

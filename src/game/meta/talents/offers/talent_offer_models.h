@@ -9,6 +9,7 @@
 
 namespace brackwold {
 
+class IChestRewardTrigger;
 class IClock;
 class IServerTimeProvider;
 class IShopModel;
@@ -40,6 +41,7 @@ private:
     TalentsPersistence& _persistence = Inject();
     IServerTimeProvider& _serverTime = Inject();
     const TalentConfig& _config = Inject();
+    IChestRewardTrigger& _chests = Inject();
     std::vector<IGenericOfferModel*> _offers;
     IGenericOfferModel* _starterPackage = nullptr;
     ReactiveProperty<IGenericOfferModel*> _currentOffer{nullptr};

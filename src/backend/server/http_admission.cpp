@@ -47,11 +47,19 @@ void HttpServer::Impl::Launch(ServerSocket socket) {
     if (error)
         return;
     std::string address = AddressGroup(remote.address().to_string());
-    // An address that holds its share makes room from its own connections that wait, as the node does from all. Where
-    // none may, each looks again: one that ended meanwhile has left the lists, and given its place back before.
-    if (!TakeAddress(address) && !(EvictIdleOf(address) ? TakeAddress(address, true) : TakeAddress(address))) {
-        ++Metrics.RefusedForAddress;
-        return;
+    // An address that holds its share makes room from its own connections that wait, as the node does from all, but
+    // only at a pace (AddressPace): one that has them closed faster, connecting again and again, has its next closed
+    // as they come for a moment. Where none may, each looks again: one that ended meanwhile has left the lists, and
+    // given its place back before.
+    if (!TakeAddress(address)) {
+        const bool paced = ClosesForAddress.Spent(address);
+        const bool madeRoom = !paced && EvictIdleOf(address);
+        if (madeRoom)
+            ClosesForAddress.Spend(address);
+        if (!TakeAddress(address, madeRoom)) {
+            ++(paced ? Metrics.RefusedForPace : Metrics.RefusedForAddress);
+            return;
+        }
     }
     if (Metrics.Connections.load() >= Cap && !EvictIdle() && Metrics.Connections.load() >= Cap) {
         ++Metrics.RefusedFull;

@@ -4,6 +4,7 @@
 // limits, and the server's own state. Included only by those files, as the network library's headers are large.
 
 #include "backend/i_backend_endpoint.h"
+#include "backend/server/address_pace.h"
 #include "backend/server/beast_streams.h"
 #include "backend/server/byte_budget.h"
 #include "backend/server/http_server.h"
@@ -224,6 +225,8 @@ struct HttpServer::Impl {
     };
     std::mutex AddressesMutex;
     std::unordered_map<std::string, AddressHolds> ByAddress;
+    /// How often an address that holds its share may have its own connections closed for its next.
+    AddressPace ClosesForAddress{static_cast<double>(Settings.AddressClosesPerSecond), AddressClosesBurst(Settings)};
     /// MaxConnectionsPerAddress's WebSockets (WebSocketCap of it), which leave an address room for its calls.
     const int WebSocketsPerAddress = WebSocketCap(Settings.MaxConnectionsPerAddress);
     /// The connections that wait for a request, and the WebSockets that wait for their first listener, the longest

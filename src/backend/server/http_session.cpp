@@ -201,8 +201,9 @@ private:
     /// body takes its room among those under way, the node's and its account's; else the refusal to answer.
     std::optional<HttpAnswer> TakeBodyRoom(std::size_t declared) {
         const Request& request = _parser->get();
-        ServerRoutes::HeadCheck head = _server.Routes.CheckHead(View(request.method_string()), View(request.target()),
-                                                                BearerToken(View(request[http::field::authorization])));
+        ServerRoutes::HeadCheck head =
+            _server.Routes.CheckHead(View(request.method_string()), View(request.target()),
+                                     BearerToken(View(request[http::field::authorization])), _slot.Address());
         if (head.Refusal)
             return std::move(head.Refusal);
         ByteBudget::NoRoom refusal = _server.Bodies.Take(head.Account, declared, _bodyRoom);

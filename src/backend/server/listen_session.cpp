@@ -257,9 +257,14 @@ private:
             ++_server.Metrics.ListenersRefusedForConnection;
             return refuse(CallableStatusCode::ResourceExhausted);
         }
+        // A token is looked up in the database unless it is known: guessed ones are, at a pace.
+        if (!message.Token.empty() && _server.Routes.RefusesTokens(_slot.Address()))
+            return refuse(CallableStatusCode::ResourceExhausted);
         std::optional<std::string> account;
         try {
             account = _server.Endpoint.CallerAccount(message.Token);
+            if (!account && !message.Token.empty())
+                _server.Routes.CountUnknownToken(_slot.Address());
             if (!TakePlace(account))
                 return refuse(CallableStatusCode::ResourceExhausted);
             const std::weak_ptr<ListenSession> weak = this->shared_from_this();

@@ -157,26 +157,62 @@ HttpAnswer ServerRoutes::Handle(std::string_view method, std::string_view target
                                 std::string body, std::string_view address) const {
     const auto [path, query] = SplitTarget(target);
     const auto start = std::chrono::steady_clock::now();
-    HttpAnswer answer =
-        body.size() > BodyLimit(target) ? TooLarge() : Answer(method, path, query, token, std::move(body), address);
+    std::optional<HttpAnswer> refused = RefusedForTokens(method, path, token, address);
+    HttpAnswer answer = body.size() > BodyLimit(target) ? TooLarge()
+                        : refused                       ? std::move(*refused)
+                                                        : Answer(method, path, query, token, std::move(body), address);
+    if (!refused)
+        NoteToken(method, path, token, address, answer);
     Count(target, answer, start);
     return answer;
 }
 
+std::optional<HttpAnswer> ServerRoutes::RefusedForTokens(std::string_view method, std::string_view path,
+                                                         std::string_view token, std::string_view address) const {
+    // A sign-in needs no token, so that a device whose token lapsed is let in whatever its neighbours send.
+    if (method != "POST" || token.empty() || path == Wire::SignIn)
+        return std::nullopt;
+    if (!RefusesTokens(address))
+        return std::nullopt;
+    return RefusalAnswer(CallableStatusCode::ResourceExhausted, 0,
+                         _unknownTokens.SecondsUntilFree(std::string(address)));
+}
+
+void ServerRoutes::NoteToken(std::string_view method, std::string_view path, std::string_view token,
+                             std::string_view address, const HttpAnswer& answer) const {
+    if (answer.Status == 401 && method == "POST" && !token.empty() && path != Wire::SignIn)
+        CountUnknownToken(address);
+}
+
+bool ServerRoutes::RefusesTokens(std::string_view address) const {
+    if (!_unknownTokens.Spent(std::string(address)))
+        return false;
+    if (_metrics)
+        ++_metrics->UnknownTokensRefused;
+    return true;
+}
+
+void ServerRoutes::CountUnknownToken(std::string_view address) const {
+    _unknownTokens.Spend(std::string(address));
+}
+
 ServerRoutes::HeadCheck ServerRoutes::CheckHead(std::string_view method, std::string_view target,
-                                                std::string_view token) const {
+                                                std::string_view token, std::string_view address) const {
     const auto [path, query] = SplitTarget(target);
     if (method != "POST" || !ActsForAnAccount(path, query))
         return {};
     const auto start = std::chrono::steady_clock::now();
-    HeadCheck check;
-    try {
-        check.Account = _endpoint.CallerAccount(token);
-        if (check.Account)
-            return check;
-        check.Refusal = RefusalAnswer(CallableStatusCode::Unauthenticated);
-    } catch (const FunctionsError& error) {
-        check.Refusal = RefusalAnswer(error.Code, 0, error.RetryAfterSeconds);
+    HeadCheck check{.Refusal = RefusedForTokens(method, path, token, address)};
+    if (!check.Refusal) {
+        try {
+            check.Account = _endpoint.CallerAccount(token);
+            if (check.Account)
+                return check;
+            check.Refusal = RefusalAnswer(CallableStatusCode::Unauthenticated);
+        } catch (const FunctionsError& error) {
+            check.Refusal = RefusalAnswer(error.Code, 0, error.RetryAfterSeconds);
+        }
+        NoteToken(method, path, token, address, *check.Refusal);
     }
     Count(target, *check.Refusal, start);
     return check;

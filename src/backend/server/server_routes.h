@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/protocol/backend_messages.h"
+#include "backend/server/address_pace.h"
 #include "backend/server/server_metrics.h"
 #include "backend/server/server_settings.h"
 #include "base/collections/ordered_dictionary.h"
@@ -58,7 +59,8 @@ public:
     std::size_t BodyLimit(std::string_view target) const;
 
     /// The token is the Authorization header without "Bearer ". The body is taken, so that a save is not copied. The
-    /// address is the client's (AddressGroup), which bounds the accounts that its sign-ins make. Never throws.
+    /// address is the client's (AddressGroup), which bounds the accounts that its sign-ins make and the tokens of
+    /// nobody's that it sends (CheckHead). Never throws.
     HttpAnswer Handle(std::string_view method, std::string_view target, std::string_view token, std::string body,
                       std::string_view address = "") const;
 
@@ -73,7 +75,15 @@ public:
     /// For a request whose call acts for an account (a function's, but the server's settings; a write to the realtime
     /// database; a document; a link and an unlink), the token's account as the service finds it for the call itself.
     /// A refusal is counted as the request's answer would be. Never throws.
-    HeadCheck CheckHead(std::string_view method, std::string_view target, std::string_view token) const;
+    /// An address whose tokens have named nobody faster than its pace (AddressPace) is refused for a moment, unread.
+    HeadCheck CheckHead(std::string_view method, std::string_view target, std::string_view token,
+                        std::string_view address = "") const;
+
+    /// Whether the address's tokens have named nobody faster than its pace (AddressPace), so that the next it sends is
+    /// refused for a moment, ResourceExhausted, without a read of the database to learn whose it is; counted so.
+    bool RefusesTokens(std::string_view address) const;
+    /// Counts a token of the address's that named nobody.
+    void CountUnknownToken(std::string_view address) const;
 
     /// Counts the answer to a request that was not served, its body unread or its answer refused before it was made, as
     /// Handle counts those that it gives.
@@ -105,12 +115,22 @@ private:
     HttpAnswer Database(std::string_view query, std::string_view token, std::string body) const;
     HttpAnswer Probe(std::string_view path) const;
     void Count(std::string_view target, const HttpAnswer& answer, std::chrono::steady_clock::time_point start) const;
+    /// For a request that carries a token: the refusal, when its address's tokens have named nobody faster than its
+    /// pace, answered with no read of the database to learn whose this one is.
+    std::optional<HttpAnswer> RefusedForTokens(std::string_view method, std::string_view path, std::string_view token,
+                                               std::string_view address) const;
+    /// Counts the answer's token against its address when it named nobody.
+    void NoteToken(std::string_view method, std::string_view path, std::string_view token, std::string_view address,
+                   const HttpAnswer& answer) const;
 
     IBackendEndpoint& _endpoint;
     const ServerSettings& _settings;
     RemoteValuesSource _remoteValues;
     ServerMetrics* _metrics;
     NodeProbes _probes;
+    /// How often each address's tokens may name nobody.
+    mutable AddressPace _unknownTokens{static_cast<double>(_settings.AddressUnknownTokensPerSecond),
+                                       AddressUnknownTokensBurst(_settings)};
 };
 
 /// The name that a request is counted under: the function of a call, the route of any other, and "unknown" for one

@@ -30,7 +30,8 @@ ServerSettings LoadServerSettings(const std::string& path) {
         throw DataError(path, "Port", "not a port");
     const ServiceLimits& limits = settings.Config.Limits;
     if (limits.MaxCallBytes <= 0 || limits.MaxSaveBytes <= 0 || settings.MaxConnections <= 0 ||
-        settings.MaxConnectionsPerAddress <= 0 || settings.ListenerWaitSeconds <= 0 ||
+        settings.MaxConnectionsPerAddress <= 0 || settings.AddressClosesPerSecond <= 0 ||
+        settings.AddressUnknownTokensPerSecond <= 0 || settings.ListenerWaitSeconds <= 0 ||
         settings.ListenSilenceSeconds <= 0 || settings.MaxWebSocketsPerAccount <= 0 ||
         settings.MaxListenersPerAccount <= 0 || settings.MaxBodyMegabytes <= 0 || settings.MaxAnswerMegabytes <= 0)
         throw DataError(path, "Limits", "limits must be positive");
@@ -118,6 +119,15 @@ std::size_t AccountBodyBytes(const ServerSettings& settings) {
 std::size_t AccountAnswerBytes(const ServerSettings& settings) {
     const ServiceLimits& limits = settings.Config.Limits;
     return 4 * static_cast<std::size_t>(std::max(limits.MaxSaveBytes, limits.MaxCallBytes));
+}
+
+double AddressClosesBurst(const ServerSettings& settings) {
+    return std::max(settings.MaxConnectionsPerAddress, settings.AddressClosesPerSecond);
+}
+
+double AddressUnknownTokensBurst(const ServerSettings& settings) {
+    constexpr int Seconds = 8;
+    return Seconds * static_cast<double>(settings.AddressUnknownTokensPerSecond);
 }
 
 int BulkThreads(const ServerSettings& settings) {

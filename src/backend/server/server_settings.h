@@ -28,6 +28,17 @@ struct ServerSettings {
     /// Open connections from one client address beyond this are closed as they come. A game holds two; many players
     /// may share one address behind a carrier's gateway. IPv6 clients count by their /64 (AddressGroup).
     int MaxConnectionsPerAddress = 256;
+    /// Connections of one client address that may be closed each second to let its next in once it holds
+    /// MaxConnectionsPerAddress, and its whole share at once; past that pace its next are closed as they come, for a
+    /// moment, so that an address that connects again and again costs the node no more than a player's share. The
+    /// players of a gateway that fills its share have their call connections closed for each other's a few times a
+    /// second each minute, far below it.
+    int AddressClosesPerSecond = 128;
+    /// Requests of one client address whose tokens name no account (401) that the node looks up each second, and eight
+    /// seconds of them at once; past that pace the address's requests that carry a token are answered 429 unread, for
+    /// a moment, so that guessed tokens cost the node no reads of its database. A device whose token lapsed is refused
+    /// once and signs in again, which needs no token.
+    int AddressUnknownTokensPerSecond = 16;
     /// A WebSocket that holds no listener for this long, from its upgrade or since its last listener ended, is closed.
     /// A game sends its listeners as soon as it is connected.
     int ListenerWaitSeconds = 30;
@@ -60,8 +71,9 @@ struct ServerSettings {
     /// it back: for a test's node that goes down and comes back where it was. Not in the file.
     bool SharesPort = false;
     RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, MaxConnectionsPerAddress,
-           ListenerWaitSeconds, ListenSilenceSeconds, MaxWebSocketsPerAccount, MaxListenersPerAccount, MaxBodyMegabytes,
-           MaxAnswerMegabytes, DatabaseConnections, Config);
+           AddressClosesPerSecond, AddressUnknownTokensPerSecond, ListenerWaitSeconds, ListenSilenceSeconds,
+           MaxWebSocketsPerAccount, MaxListenersPerAccount, MaxBodyMegabytes, MaxAnswerMegabytes, DatabaseConnections,
+           Config);
 };
 
 /// A thread serves a call to its end, waiting out the database's round trips, a cloud save's commit among them: with
@@ -99,6 +111,13 @@ std::size_t AccountBodyBytes(const ServerSettings& settings);
 /// each reading a cloud save of the largest that the node takes at most with a call's answer beside, and a save's
 /// answer is its value quoted once more, a fifth larger; four of the largest saves hold that with room to spare.
 std::size_t AccountAnswerBytes(const ServerSettings& settings);
+
+/// How many of its own connections an address may have closed for its next at once: its share, or a second of its
+/// pace where that is more.
+double AddressClosesBurst(const ServerSettings& settings);
+/// How many lookups of tokens that name nobody an address may cost at once: eight seconds of its pace, so that the
+/// players behind one gateway whose tokens lapsed together each learn so.
+double AddressUnknownTokensBurst(const ServerSettings& settings);
 
 /// The threads that serve bulk requests: half as many as the cores that the node may run on, and no more than half its
 /// serving threads, but two at least, so that one that waits for the database leaves another packing. They run at the

@@ -2,6 +2,7 @@
 
 #include "backend/i_backend_endpoint.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -120,7 +121,11 @@ public:
     std::optional<std::string> CallerAccount(std::string_view token) override {
         const std::scoped_lock lock(_mutex);
         const auto found = _tokens.find(std::string(token));
-        return found == _tokens.end() ? std::nullopt : std::optional(found->second);
+        if (found == _tokens.end()) {
+            ++UnknownTokens;
+            return std::nullopt;
+        }
+        return found->second;
     }
 
     std::optional<std::string> Bundle(std::string_view uri) override {
@@ -176,6 +181,8 @@ public:
     };
 
     int Calls = 0;
+    /// Tokens looked up that named nobody: what a database-backed service reads its store for.
+    std::atomic<int> UnknownTokens = 0;
     /// The threads that served the last echo and the last value set.
     ServingThread EchoThread;
     ServingThread SetThread;
@@ -194,8 +201,10 @@ private:
     std::string User(std::string_view token) {
         const std::scoped_lock lock(_mutex);
         const auto found = _tokens.find(std::string(token));
-        if (found == _tokens.end())
+        if (found == _tokens.end()) {
+            ++UnknownTokens;
             throw FunctionsError(CallableStatusCode::Unauthenticated);
+        }
         return found->second;
     }
 

@@ -1,0 +1,224 @@
+#include "backend/server/address_pace.h"
+#include "backend/server/beast_streams.h"
+#include "backend/server/http_server.h"
+#include "base/records/serialization.h"
+#include "memory_endpoint.h"
+#include "raw_web_sockets.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace brackwold {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace net_streams;
+using Clock = AddressPace::Clock;
+
+TEST(AddressPaceTest, AnAddressSpendsItsBurstAtOnceAndThenOneForEachMomentOfItsPace) {
+    AddressPace pace(4, 10);
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_FALSE(pace.Spent("a", start)) << i;
+        pace.Spend("a", start);
+    }
+    EXPECT_TRUE(pace.Spent("a", start));
+    EXPECT_EQ(pace.SecondsUntilFree("a", start), 1);
+    EXPECT_FALSE(pace.Spent("b", start)) << "another address has its own";
+    EXPECT_TRUE(pace.Spent("a", start + 200ms)) << "a quarter of a second drains one";
+    EXPECT_FALSE(pace.Spent("a", start + 250ms));
+    pace.Spend("a", start + 250ms);
+    EXPECT_TRUE(pace.Spent("a", start + 260ms));
+    // An address kept at its pace for long is never spent past its burst: it is free a moment after it stops.
+    for (int i = 0; i < 1000; ++i)
+        pace.Spend("a", start + 1s);
+    EXPECT_FALSE(pace.Spent("a", start + 1250ms));
+}
+
+TEST(AddressPaceTest, AddressesThatHaveDrainedAreForgotten) {
+    AddressPace pace(10, 1);
+    const Clock::time_point start = Clock::now();
+    // Each costs once and goes; a tenth of a second drains it whole.
+    for (int i = 0; i < 100000; ++i)
+        pace.Spend(std::to_string(i), start + i * 1ms);
+    EXPECT_LT(pace.Addresses(), 3000U);
+    EXPECT_TRUE(pace.Spent("99999", start + 99999ms)) << "one that has not drained is kept";
+}
+
+/// A node with a small share for each address and slow paces, and clients from loopback addresses of their own.
+class AddressPaceNodeTest : public testing::Test {
+protected:
+    AddressPaceNodeTest() {
+        Settings.Port = 0;
+        Settings.Threads = 2;
+        Settings.MaxConnections = 100;
+        Settings.MaxConnectionsPerAddress = 4;
+        Settings.AddressClosesPerSecond = 2;
+        Settings.AddressUnknownTokensPerSecond = 2;
+        Server = std::make_unique<HttpServer>(Endpoint, Settings);
+        Server->Start();
+    }
+
+    tcp::socket Connect(const char* from) { return ConnectFrom(Io, from, Server->Port()); }
+
+    /// The answer to a request sent on the socket; none when the node closed it first.
+    static std::optional<http::response<http::string_body>> Ask(tcp::socket& socket,
+                                                                http::request<http::string_body> request) {
+        request.set(http::field::host, "x");
+        request.prepare_payload();
+        beast::error_code error;
+        http::write(socket, request, error);
+        beast::flat_buffer buffer;
+        http::response<http::string_body> answer;
+        http::read(socket, buffer, answer, error);
+        if (error)
+            return std::nullopt;
+        if (answer.result_int() == 429)
+            EXPECT_GT(std::atoi(std::string(answer[http::field::retry_after]).c_str()), 0) << "told when to ask again";
+        return answer;
+    }
+
+    static http::request<http::string_body> Call(const std::string& token, std::string body = R"({"version":1})") {
+        http::request<http::string_body> request(http::verb::post, "/v1/call/echo", 11);
+        request.set(http::field::authorization, "Bearer " + token);
+        request.body() = std::move(body);
+        return request;
+    }
+
+    /// The status of a request on a new connection from the address, or 0 when the node closed it first.
+    int AskAnew(const char* from, http::request<http::string_body> request) {
+        tcp::socket socket = Connect(from);
+        const auto answer = Ask(socket, std::move(request));
+        return answer ? answer->result_int() : 0;
+    }
+
+    /// A series of the node's metrics, as its operators read it.
+    long long Metric(std::string_view series) {
+        tcp::socket socket = Connect("127.0.9.9");
+        http::request<http::string_body> request(http::verb::get, std::string(Wire::NodeMetrics), 11);
+        request.set(http::field::host, "x");
+        http::write(socket, request);
+        beast::flat_buffer buffer;
+        http::response<http::string_body> answer;
+        http::read(socket, buffer, answer);
+        const std::string line = fmt::format("\n{} ", series);
+        const std::size_t at = answer.body().find(line);
+        return at == std::string::npos ? -1 : std::stoll(answer.body().substr(at + line.size()));
+    }
+
+    ServerSettings Settings;
+    net::io_context Io;
+    MemoryEndpoint Endpoint;
+    std::unique_ptr<HttpServer> Server;
+    const std::string Token = Endpoint.SignIn({"device", "player"}).Token;
+};
+
+TEST_F(AddressPaceNodeTest, AnAddressThatConnectsAgainAndAgainWithHeadsThatSendNothingIsClosedAsItComesForAMoment) {
+    // Twice the address's share of clients that send nothing, each connecting again as soon as it is closed.
+    constexpr auto Attack = 1500ms;
+    std::atomic<bool> going = true;
+    std::vector<std::thread> clients;
+    for (int c = 0; c < 2 * Settings.MaxConnectionsPerAddress; ++c)
+        clients.emplace_back([&] {
+            net::io_context io;
+            while (going) {
+                tcp::socket socket = ConnectFrom(io, "127.0.8.1", Server->Port());
+                socket.non_blocking(true);
+                std::array<char, 16> nothing{};
+                beast::error_code error = net::error::would_block;
+                while (going && error == net::error::would_block) {
+                    socket.read_some(net::buffer(nothing), error);
+                    std::this_thread::sleep_for(1ms);
+                }
+            }
+        });
+    std::this_thread::sleep_for(Attack);
+    EXPECT_EQ(AskAnew("127.0.8.2", Call(Token)), 200) << "another address is served beside it";
+    const long long evicted = Metric("brackwold_connections_evicted_total");
+    going = false;
+    for (std::thread& client : clients)
+        client.join();
+
+    // Its share at once, and two a second after; a client thread's last may have gone on since.
+    const double seconds = std::chrono::duration<double>(Attack).count() + 1;
+    EXPECT_LE(evicted, Settings.MaxConnectionsPerAddress + Settings.AddressClosesPerSecond * seconds + 1);
+    EXPECT_GT(Metric("brackwold_connections_refused_total{reason=\"address_pace\"}"), 10);
+
+    // A moment after, the address's waiting connections make room for its next again.
+    std::vector<tcp::socket> waiting;
+    for (int c = 0; c < Settings.MaxConnectionsPerAddress; ++c)
+        waiting.push_back(Connect("127.0.8.1"));
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(AskAnew("127.0.8.1", Call(Token)), 200);
+}
+
+TEST_F(AddressPaceNodeTest, TokensOfNobodyFromOneAddressAreLookedUpAtAPaceAndItsDevicesMaySignInMeanwhile) {
+    // Tokens of nobody's in a call's head before its body, and in a call of no body, which the service looks up.
+    struct Case {
+        const char* Name;
+        const char* From;
+        std::string Body;
+    };
+    for (const Case& test :
+         {Case{"heads with bodies", "127.0.7.1", R"({"version":1})"}, Case{"no body", "127.0.7.2", ""}}) {
+        SCOPED_TRACE(test.Name);
+        const int lookedUp = Endpoint.UnknownTokens;
+        std::optional<tcp::socket> socket;
+        int unauthenticated = 0;
+        int refused = 0;
+        for (int i = 0; i < 200; ++i) {
+            if (!socket)
+                socket = Connect(test.From);
+            const auto answer = Ask(*socket, Call(fmt::format("guess-{}", i), test.Body));
+            ASSERT_TRUE(answer) << i;
+            unauthenticated += answer->result_int() == 401 ? 1 : 0;
+            refused += answer->result_int() == 429 ? 1 : 0;
+            // One whose body is unread is answered on a connection that then closes.
+            if (!answer->keep_alive())
+                socket.reset();
+        }
+        const auto burst = static_cast<int>(AddressUnknownTokensBurst(Settings));
+        EXPECT_GE(unauthenticated, burst);
+        EXPECT_LE(unauthenticated, burst + 4) << "a second of its pace at most, however many it sends";
+        EXPECT_EQ(Endpoint.UnknownTokens - lookedUp, unauthenticated) << "a refused token is not looked up";
+        EXPECT_GT(refused, 150);
+
+        // Meanwhile a device of the address whose token lapsed signs in, and other addresses are served.
+        http::request<http::string_body> signIn(http::verb::post, std::string(Wire::SignIn), 11);
+        signIn.body() = Serialize(SignInRequest{"device", "lapsed"}, Wire::Format);
+        EXPECT_EQ(AskAnew(test.From, signIn), 200);
+        EXPECT_EQ(AskAnew("127.0.7.9", Call(Token, test.Body)), 200);
+        // A moment later its tokens are looked up again.
+        std::this_thread::sleep_for(600ms);
+        EXPECT_EQ(AskAnew(test.From, Call(Token, test.Body)), 200);
+    }
+    EXPECT_GT(Metric("brackwold_unknown_tokens_refused_total"), 300);
+}
+
+TEST_F(AddressPaceNodeTest, ListenersWithTokensOfNobodyAreLookedUpAtThePaceOfTheirAddress) {
+    const std::unique_ptr<RawWebSocket> guessing = UpgradeFrom(Io, "127.0.7.3", Server->Port());
+    int unauthenticated = 0;
+    int refused = 0;
+    for (int i = 0; i < 100; ++i) {
+        const Wire::SnapshotMessage answer =
+            ListenOn(*guessing, {.Id = i + 1, .Token = fmt::format("guess-{}", i), .Target = {.Path = "production/x"}});
+        unauthenticated += answer.Error == CallableStatusCode::Unauthenticated ? 1 : 0;
+        refused += answer.Error == CallableStatusCode::ResourceExhausted ? 1 : 0;
+    }
+    EXPECT_LE(unauthenticated, static_cast<int>(AddressUnknownTokensBurst(Settings)) + 4);
+    EXPECT_GT(refused, 70);
+    const std::unique_ptr<RawWebSocket> player = UpgradeFrom(Io, "127.0.7.4", Server->Port());
+    EXPECT_EQ(ListenOn(*player, {.Id = 1, .Token = Token, .Target = {.Path = "production/x"}}).Error,
+              CallableStatusCode::None);
+}
+
+} // namespace
+} // namespace brackwold

@@ -9,6 +9,11 @@
 
 namespace brackwold {
 
+/// How long a client refused for its address's pace waits for its refusal, or for its connection's close: so long that
+/// a client that asks again as soon as it is refused costs the node next to nothing, and as long as a pace of a few a
+/// second takes to let one more in.
+inline constexpr auto PaceMoment = std::chrono::seconds(1);
+
 /// What one client address may cost a node, at a pace, for work that serves no account: its own connections closed to
 /// let its next in once it holds its share, or lookups of tokens that name nobody. Each address has a bucket that
 /// drains at its pace and takes `Burst` at once; an address whose bucket is full is refused that work for a moment,

@@ -48,9 +48,9 @@ void HttpServer::Impl::Launch(ServerSocket socket) {
         return;
     std::string address = AddressGroup(remote.address().to_string());
     // An address that holds its share makes room from its own connections that wait, as the node does from all, but
-    // only at a pace (AddressPace): one that has them closed faster, connecting again and again, has its next closed
-    // as they come for a moment. Where none may, each looks again: one that ended meanwhile has left the lists, and
-    // given its place back before.
+    // only at a pace (AddressPace): one that has them closed faster, connecting again and again, has its next held
+    // unread for a moment and closed (HeldRefusals). Where none may, each looks again: one that ended meanwhile has
+    // left the lists, and given its place back before.
     if (!TakeAddress(address)) {
         const bool paced = ClosesForAddress.Spent(address);
         const bool madeRoom = !paced && EvictIdleOf(address);
@@ -58,6 +58,8 @@ void HttpServer::Impl::Launch(ServerSocket socket) {
             ClosesForAddress.Spend(address);
         if (!TakeAddress(address, madeRoom)) {
             ++(paced ? Metrics.RefusedForPace : Metrics.RefusedForAddress);
+            if (paced)
+                Refused->Hold(socket.release(error), address);
             return;
         }
     }
@@ -390,6 +392,7 @@ void HttpServer::Impl::Sweep() {
     }
     for (const std::shared_ptr<Deadline>& connection : expired)
         connection->Expire();
+    Refused->CloseDue();
     Sweeper.expires_after(SweepPeriod);
     Sweeper.async_wait([this](beast::error_code error) {
         if (!error)

@@ -67,7 +67,9 @@ void HttpServer::Start() {
         throw std::runtime_error(fmt::format(
             "{} is not a loopback address, so the settings must name a Certificate and PrivateKey", settings.Address));
     }
-    _impl->Cap = ConnectionCap(settings, RaiseFileLimit());
+    const long long fileLimit = RaiseFileLimit();
+    _impl->Cap = ConnectionCap(settings, fileLimit);
+    _impl->Refused.emplace(settings.MaxConnectionsPerAddress, HeldRefusalsCap(fileLimit));
     _impl->WebSocketsCap = WebSocketCap(_impl->Cap);
     // Logged at every start, so that the operators can hold the connections' gauges against it.
     if (_impl->Cap < settings.MaxConnections)

@@ -7,6 +7,7 @@
 #include "backend/server/address_pace.h"
 #include "backend/server/beast_streams.h"
 #include "backend/server/byte_budget.h"
+#include "backend/server/held_refusals.h"
 #include "backend/server/http_server.h"
 #include "backend/server/listener_holds.h"
 #include "backend/server/server_metrics.h"
@@ -227,6 +228,8 @@ struct HttpServer::Impl {
     std::unordered_map<std::string, AddressHolds> ByAddress;
     /// How often an address that holds its share may have its own connections closed for its next.
     AddressPace ClosesForAddress{static_cast<double>(Settings.AddressClosesPerSecond), AddressClosesBurst(Settings)};
+    /// The connections refused so, held a moment before they are closed; made as the node starts.
+    std::optional<HeldRefusals> Refused;
     /// MaxConnectionsPerAddress's WebSockets (WebSocketCap of it), which leave an address room for its calls.
     const int WebSocketsPerAddress = WebSocketCap(Settings.MaxConnectionsPerAddress);
     /// The connections that wait for a request, and the WebSockets that wait for their first listener, the longest

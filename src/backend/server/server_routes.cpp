@@ -174,8 +174,10 @@ std::optional<HttpAnswer> ServerRoutes::RefusedForTokens(std::string_view method
         return std::nullopt;
     if (!RefusesTokens(address))
         return std::nullopt;
-    return RefusalAnswer(CallableStatusCode::ResourceExhausted, 0,
-                         _unknownTokens.SecondsUntilFree(std::string(address)));
+    HttpAnswer refusal =
+        RefusalAnswer(CallableStatusCode::ResourceExhausted, 0, _unknownTokens.SecondsUntilFree(std::string(address)));
+    refusal.Paced = true;
+    return refusal;
 }
 
 void ServerRoutes::NoteToken(std::string_view method, std::string_view path, std::string_view token,

@@ -24,6 +24,8 @@ struct HttpAnswer {
     std::string_view ContentType = "application/json";
     /// For Unavailable and a rate used up: when the client may ask again, in seconds; 0 for no such header.
     int RetryAfterSeconds = 0;
+    /// A refusal for its address's pace (AddressPace), which is sent PaceMoment late.
+    bool Paced = false;
 };
 
 /// What a client that met an outage of the database is told to wait before it asks again.

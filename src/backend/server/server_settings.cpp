@@ -62,12 +62,25 @@ std::optional<int> ParsePort(std::string_view text) {
     return port;
 }
 
+namespace {
+
+/// The files that a node keeps beside its connections for the log, the bundles being read, the threads' own: a
+/// twentieth of the limit, and never less than 192.
+long long OwnFiles(long long fileLimit) {
+    constexpr long long Least = 192;
+    return std::max(Least, fileLimit / 20);
+}
+
+} // namespace
+
 int ConnectionCap(const ServerSettings& settings, long long fileLimit) {
-    // The log, the bundles being read, the threads' own: a twentieth of the limit, and never less than this; and the
-    // database's connections besides.
-    constexpr long long LeastReserve = 192;
-    const long long reserve = std::max(LeastReserve, fileLimit / 20) + StoreConnections(settings) + ChannelConnections;
+    // And the database's connections besides.
+    const long long reserve = OwnFiles(fileLimit) + StoreConnections(settings) + ChannelConnections;
     return static_cast<int>(std::clamp(fileLimit - reserve, 1LL, static_cast<long long>(settings.MaxConnections)));
+}
+
+std::size_t HeldRefusalsCap(long long fileLimit) {
+    return static_cast<std::size_t>(OwnFiles(fileLimit) / 4);
 }
 
 int WebSocketCap(int connectionCap) {

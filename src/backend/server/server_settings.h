@@ -137,6 +137,10 @@ int StoreConnections(const ServerSettings& settings);
 /// node's database connections, logs and files need besides.
 int ConnectionCap(const ServerSettings& settings, long long fileLimit);
 
+/// The connections refused for their address's pace that a node with this limit of open files holds for a moment
+/// (HeldRefusals): a quarter of the files that ConnectionCap keeps for the node's own besides.
+std::size_t HeldRefusalsCap(long long fileLimit);
+
 /// The WebSockets that a node with this cap of connections may hold: all but a tenth of them (one at least), which
 /// stay for calls. A player's only WebSocket never goes to make room, so WebSockets that held every connection would
 /// leave no room for a call, nor for the operators' /health, /ready and /metrics. A connection that waits for its next

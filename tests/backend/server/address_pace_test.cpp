@@ -121,7 +121,7 @@ protected:
     const std::string Token = Endpoint.SignIn({"device", "player"}).Token;
 };
 
-TEST_F(AddressPaceNodeTest, AnAddressThatConnectsAgainAndAgainWithHeadsThatSendNothingIsClosedAsItComesForAMoment) {
+TEST_F(AddressPaceNodeTest, AnAddressThatConnectsAgainAndAgainWithHeadsThatSendNothingWaitsAMomentForEachRefusal) {
     // Twice the address's share of clients that send nothing, each connecting again as soon as it is closed.
     constexpr auto Attack = 1500ms;
     std::atomic<bool> going = true;
@@ -150,7 +150,11 @@ TEST_F(AddressPaceNodeTest, AnAddressThatConnectsAgainAndAgainWithHeadsThatSendN
     // Its share at once, and two a second after; a client thread's last may have gone on since.
     const double seconds = std::chrono::duration<double>(Attack).count() + 1;
     EXPECT_LE(evicted, Settings.MaxConnectionsPerAddress + Settings.AddressClosesPerSecond * seconds + 1);
-    EXPECT_GT(Metric("brackwold_connections_refused_total{reason=\"address_pace\"}"), 10);
+    // Those refused so are held a moment before they are closed: each client is refused once a moment or so, not as
+    // fast as it can connect.
+    const long long refused = Metric("brackwold_connections_refused_total{reason=\"address_pace\"}");
+    EXPECT_GT(refused, 0);
+    EXPECT_LE(refused, 2 * Settings.MaxConnectionsPerAddress * seconds);
 
     // A moment after, the address's waiting connections make room for its next again.
     std::vector<tcp::socket> waiting;
@@ -161,7 +165,8 @@ TEST_F(AddressPaceNodeTest, AnAddressThatConnectsAgainAndAgainWithHeadsThatSendN
 }
 
 TEST_F(AddressPaceNodeTest, TokensOfNobodyFromOneAddressAreLookedUpAtAPaceAndItsDevicesMaySignInMeanwhile) {
-    // Tokens of nobody's in a call's head before its body, and in a call of no body, which the service looks up.
+    // Tokens of nobody's in a call's head before its body, and in a call of no body, which the service looks up; each
+    // client asks again as soon as it is answered.
     struct Case {
         const char* Name;
         const char* From;
@@ -171,25 +176,35 @@ TEST_F(AddressPaceNodeTest, TokensOfNobodyFromOneAddressAreLookedUpAtAPaceAndIts
          {Case{"heads with bodies", "127.0.7.1", R"({"version":1})"}, Case{"no body", "127.0.7.2", ""}}) {
         SCOPED_TRACE(test.Name);
         const int lookedUp = Endpoint.UnknownTokens;
-        std::optional<tcp::socket> socket;
-        int unauthenticated = 0;
-        int refused = 0;
-        for (int i = 0; i < 200; ++i) {
-            if (!socket)
-                socket = Connect(test.From);
-            const auto answer = Ask(*socket, Call(fmt::format("guess-{}", i), test.Body));
-            ASSERT_TRUE(answer) << i;
-            unauthenticated += answer->result_int() == 401 ? 1 : 0;
-            refused += answer->result_int() == 429 ? 1 : 0;
-            // One whose body is unread is answered on a connection that then closes.
-            if (!answer->keep_alive())
-                socket.reset();
-        }
-        const auto burst = static_cast<int>(AddressUnknownTokensBurst(Settings));
-        EXPECT_GE(unauthenticated, burst);
-        EXPECT_LE(unauthenticated, burst + 4) << "a second of its pace at most, however many it sends";
+        constexpr auto Guessing = 2s;
+        std::atomic<int> unauthenticated = 0;
+        std::atomic<int> refused = 0;
+        std::vector<std::thread> clients;
+        for (int c = 0; c < Settings.MaxConnectionsPerAddress - 1; ++c)
+            clients.emplace_back([&, c] {
+                net::io_context io;
+                std::optional<tcp::socket> socket;
+                const auto end = Clock::now() + Guessing;
+                for (int i = 0; Clock::now() < end; ++i) {
+                    if (!socket)
+                        socket = ConnectFrom(io, test.From, Server->Port());
+                    const auto answer = Ask(*socket, Call(fmt::format("guess-{}-{}", c, i), test.Body));
+                    ASSERT_TRUE(answer);
+                    ++(answer->result_int() == 429 ? refused : unauthenticated);
+                    // One whose body is unread is answered on a connection that then closes.
+                    if (!answer->keep_alive())
+                        socket.reset();
+                }
+            });
+        for (std::thread& client : clients)
+            client.join();
         EXPECT_EQ(Endpoint.UnknownTokens - lookedUp, unauthenticated) << "a refused token is not looked up";
-        EXPECT_GT(refused, 150);
+        const double seconds = std::chrono::duration<double>(Guessing).count() + 1;
+        EXPECT_LE(unauthenticated,
+                  AddressUnknownTokensBurst(Settings) + Settings.AddressUnknownTokensPerSecond * seconds)
+            << "its burst and its pace, however fast it sends";
+        EXPECT_GT(refused, 0);
+        EXPECT_LE(refused, (Settings.MaxConnectionsPerAddress - 1) * seconds) << "each refusal waits a moment";
 
         // Meanwhile a device of the address whose token lapsed signs in, and other addresses are served.
         http::request<http::string_body> signIn(http::verb::post, std::string(Wire::SignIn), 11);
@@ -200,7 +215,7 @@ TEST_F(AddressPaceNodeTest, TokensOfNobodyFromOneAddressAreLookedUpAtAPaceAndIts
         std::this_thread::sleep_for(600ms);
         EXPECT_EQ(AskAnew(test.From, Call(Token, test.Body)), 200);
     }
-    EXPECT_GT(Metric("brackwold_unknown_tokens_refused_total"), 300);
+    EXPECT_GT(Metric("brackwold_unknown_tokens_refused_total"), 0);
 }
 
 TEST_F(AddressPaceNodeTest, ListenersWithTokensOfNobodyAreLookedUpAtThePaceOfTheirAddress) {

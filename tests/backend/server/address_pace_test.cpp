@@ -69,20 +69,13 @@ protected:
 
     tcp::socket Connect(const char* from) { return ConnectFrom(Io, from, Server->Port()); }
 
-    /// The answer to a request sent on the socket; none when the node closed it first.
+    /// The answer to a request sent on the socket; none when the node closed it first. A refusal for now says when
+    /// to ask again.
     static std::optional<http::response<http::string_body>> Ask(tcp::socket& socket,
                                                                 http::request<http::string_body> request) {
-        request.set(http::field::host, "x");
-        request.prepare_payload();
-        beast::error_code error;
-        http::write(socket, request, error);
-        beast::flat_buffer buffer;
-        http::response<http::string_body> answer;
-        http::read(socket, buffer, answer, error);
-        if (error)
-            return std::nullopt;
-        if (answer.result_int() == 429)
-            EXPECT_GT(std::atoi(std::string(answer[http::field::retry_after]).c_str()), 0) << "told when to ask again";
+        std::optional<http::response<http::string_body>> answer = AskOn(socket, std::move(request));
+        if (answer && answer->result_int() == 429)
+            EXPECT_GT(std::atoi(std::string((*answer)[http::field::retry_after]).c_str()), 0);
         return answer;
     }
 
@@ -103,15 +96,10 @@ protected:
     /// A series of the node's metrics, as its operators read it.
     long long Metric(std::string_view series) {
         tcp::socket socket = Connect("127.0.9.9");
-        http::request<http::string_body> request(http::verb::get, std::string(Wire::NodeMetrics), 11);
-        request.set(http::field::host, "x");
-        http::write(socket, request);
-        beast::flat_buffer buffer;
-        http::response<http::string_body> answer;
-        http::read(socket, buffer, answer);
+        const auto answer = AskOn(socket, {http::verb::get, std::string(Wire::NodeMetrics), 11});
         const std::string line = fmt::format("\n{} ", series);
-        const std::size_t at = answer.body().find(line);
-        return at == std::string::npos ? -1 : std::stoll(answer.body().substr(at + line.size()));
+        const std::size_t at = answer ? answer->body().find(line) : std::string::npos;
+        return at == std::string::npos ? -1 : std::stoll(answer->body().substr(at + line.size()));
     }
 
     ServerSettings Settings;
@@ -125,8 +113,10 @@ TEST_F(AddressPaceNodeTest, AnAddressThatConnectsAgainAndAgainWithHeadsThatSendN
     // Twice the address's share of clients that send nothing, each connecting again as soon as it is closed.
     constexpr auto Attack = 1500ms;
     std::atomic<bool> going = true;
+    const int attackers = 2 * Settings.MaxConnectionsPerAddress;
     std::vector<std::thread> clients;
-    for (int c = 0; c < 2 * Settings.MaxConnectionsPerAddress; ++c)
+    clients.reserve(attackers);
+    for (int c = 0; c < attackers; ++c)
         clients.emplace_back([&] {
             net::io_context io;
             while (going) {
@@ -154,10 +144,11 @@ TEST_F(AddressPaceNodeTest, AnAddressThatConnectsAgainAndAgainWithHeadsThatSendN
     // fast as it can connect.
     const long long refused = Metric("brackwold_connections_refused_total{reason=\"address_pace\"}");
     EXPECT_GT(refused, 0);
-    EXPECT_LE(refused, 2 * Settings.MaxConnectionsPerAddress * seconds);
+    EXPECT_LE(refused, attackers * seconds);
 
     // A moment after, the address's waiting connections make room for its next again.
     std::vector<tcp::socket> waiting;
+    waiting.reserve(Settings.MaxConnectionsPerAddress);
     for (int c = 0; c < Settings.MaxConnectionsPerAddress; ++c)
         waiting.push_back(Connect("127.0.8.1"));
     std::this_thread::sleep_for(1s);
@@ -180,6 +171,7 @@ TEST_F(AddressPaceNodeTest, TokensOfNobodyFromOneAddressAreLookedUpAtAPaceAndIts
         std::atomic<int> unauthenticated = 0;
         std::atomic<int> refused = 0;
         std::vector<std::thread> clients;
+        clients.reserve(Settings.MaxConnectionsPerAddress - 1);
         for (int c = 0; c < Settings.MaxConnectionsPerAddress - 1; ++c)
             clients.emplace_back([&, c] {
                 net::io_context io;

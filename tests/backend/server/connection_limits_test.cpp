@@ -123,20 +123,15 @@ protected:
                                                              std::string_view target, const std::string& token = {}) {
         tcp::socket socket = Connect(from);
         http::request<http::string_body> request(method, std::string(target), 11);
-        request.set(http::field::host, "x");
         request.keep_alive(false);
         if (!token.empty()) {
             request.set(http::field::authorization, "Bearer " + token);
             request.body() = R"({"version":1})";
         }
-        request.prepare_payload();
-        beast::error_code error;
-        http::write(socket, request, error);
-        beast::flat_buffer buffer;
-        http::response<http::string_body> answer;
-        http::read(socket, buffer, answer, error);
-        if (error)
+        std::optional<http::response<http::string_body>> answer = AskOn(socket, std::move(request));
+        if (!answer)
             return std::nullopt;
+        beast::error_code error;
         std::array<char, 64> rest{};
         while (!error)
             socket.read_some(net::buffer(rest), error);

@@ -27,6 +27,22 @@ inline net_streams::tcp::socket ConnectFrom(net_streams::net::io_context& io, co
     return socket;
 }
 
+/// The answer to a request sent on the socket, with its host and length set; none when the node closed it first.
+inline std::optional<net_streams::http::response<net_streams::http::string_body>>
+AskOn(net_streams::tcp::socket& socket, net_streams::http::request<net_streams::http::string_body> request) {
+    using namespace net_streams;
+    request.set(http::field::host, "x");
+    request.prepare_payload();
+    beast::error_code error;
+    http::write(socket, request, error);
+    beast::flat_buffer buffer;
+    http::response<http::string_body> answer;
+    http::read(socket, buffer, answer, error);
+    if (error)
+        return std::nullopt;
+    return answer;
+}
+
 /// A WebSocket from the address that has sent nothing yet.
 inline std::unique_ptr<RawWebSocket> UpgradeFrom(net_streams::net::io_context& io, const char* from, int port) {
     auto socket = std::make_unique<RawWebSocket>(ConnectFrom(io, from, port));

@@ -29,11 +29,11 @@ struct ServerSettings {
     /// may share one address behind a carrier's gateway. IPv6 clients count by their /64 (AddressGroup).
     int MaxConnectionsPerAddress = 256;
     /// Connections of one client address that may be closed each second to let its next in once it holds
-    /// MaxConnectionsPerAddress, and its whole share at once; past that pace its next are closed as they come, for a
-    /// moment, so that an address that connects again and again costs the node no more than a player's share. The
-    /// players of a gateway that fills its share have their call connections closed for each other's a few times a
-    /// second each minute, far below it.
-    int AddressClosesPerSecond = 128;
+    /// MaxConnectionsPerAddress, and its whole share at once; past that pace its next are held unread for a moment and
+    /// closed (HeldRefusals), so that an address that connects again and again costs the node no more than its players
+    /// do. A close costs the node some tens of microseconds; a gateway's players have their waiting connections closed
+    /// for each other's about as often as they call.
+    int AddressClosesPerSecond = 256;
     /// Requests of one client address whose tokens name no account (401) that the node looks up each second, and eight
     /// seconds of them at once; past that pace the address's requests that carry a token are answered 429 unread, for
     /// a moment, so that guessed tokens cost the node no reads of its database. A device whose token lapsed is refused

@@ -15,18 +15,19 @@ namespace brackwold {
 /// has yet to write. Each takes its size from both before the node holds it, and gives it back once its client is done
 /// with it or gone, so that clients that declare and never send, or ask and never read, cost the node no more than the
 /// budget, and one account no more than a player's share. What carries no sign-in counts under the node's budget
-/// alone. Counted by each node on its own; safe from many threads.
+/// alone. It counts what each client address holds too, for whoever chooses what is to make room. Counted by each
+/// node on its own; safe from many threads.
 class ByteBudget {
 public:
     /// Keeps `held` (the node's gauge) at what is held in flight.
     ByteBudget(std::size_t nodeBytes, std::size_t accountBytes, std::atomic<std::int64_t>& held)
         : _nodeBytes(nodeBytes), _accountBytes(accountBytes), _held(held) {}
 
-    /// Why Take gave no room: the node's budget was held, or the account's share.
+    /// Why Take or Grow gave no room: the node's budget was held, or the account's share.
     enum class NoRoom { None, Node, Account };
 
-    /// What one body or answer holds of the budget, given back when it goes. Taken and moved by its owner alone;
-    /// given back once, by its owner or by whoever closes the owner to make room.
+    /// What one body or answer holds of the budget, given back when it goes. Taken, grown and moved by its owner
+    /// alone; given back once, by its owner or by whoever closes the owner to make room.
     class Hold {
     public:
         Hold() = default;
@@ -38,20 +39,38 @@ public:
 
         void Give();
 
-        /// The account that it holds for; read by another thread only while the owner takes nothing new.
+        /// The account and the client address that it holds for; read by another thread only once it is known to
+        /// hold, as they are set by its first take alone.
         const std::optional<std::string>& Account() const { return _account; }
+        const std::optional<std::string>& Address() const { return _address; }
 
     private:
         friend class ByteBudget;
         std::atomic<ByteBudget*> _budget = nullptr;
         std::optional<std::string> _account;
+        std::optional<std::string> _address;
+        /// Changed under the budget's lock alone, as the owner may grow it while another gives it back.
         std::size_t _bytes = 0;
     };
 
-    /// Takes the room of `bytes` for the account into `hold`, which gives back what it held before; else takes none
-    /// and says which bound was held. What alone is larger than a bound still fits once nothing else holds it, so that
-    /// a bound below the largest body or answer refuses nothing for ever.
-    NoRoom Take(const std::optional<std::string>& account, std::size_t bytes, Hold& hold);
+    /// Takes the room of `bytes` for the account and the client address into `hold`, which gives back what it held
+    /// before; else takes none and says which bound was held. What alone is larger than a bound still fits once
+    /// nothing else holds it, so that a bound below the largest body or answer refuses nothing for ever. `beyond` takes
+    /// it whatever the bounds: a body's first small piece, which every connection may hold, as it holds its head.
+    NoRoom Take(const std::optional<std::string>& account, const std::optional<std::string>& address, std::size_t bytes,
+                Hold& hold, bool beyond = false);
+    /// Takes as Take does for no address, as an answer's room is taken.
+    NoRoom Take(const std::optional<std::string>& account, std::size_t bytes, Hold& hold) {
+        return Take(account, std::nullopt, bytes, hold);
+    }
+    /// Takes what `hold` lacks of `bytes`, under the bounds as Take does; else keeps what it held and says which bound
+    /// was held. A hold already given back, by whoever closed its owner, finds the node's budget held.
+    NoRoom Grow(Hold& hold, std::size_t bytes);
+
+    /// What the client address's holds take together.
+    std::size_t OfAddress(const std::string& address);
+    /// The node's bound.
+    std::size_t NodeBytes() const { return _nodeBytes; }
 
     /// Whether the account's next take would find no room, as its last did and it holds no less since: the answers'
     /// budget so refuses a request before it is served, so that what such an account asks on many connections costs
@@ -62,7 +81,10 @@ public:
     bool AnyRefused() const { return _refused.load(std::memory_order_relaxed) > 0; }
 
 private:
-    void Give(const std::optional<std::string>& account, std::size_t bytes);
+    /// Under the lock: the bound that `bytes` more would pass, for the account's held bytes if it has any.
+    NoRoom Check(std::size_t bytes, std::size_t alreadyHeld, std::optional<std::size_t> accountBytes) const;
+    void Add(const std::optional<std::string>& account, const std::optional<std::string>& address, std::size_t bytes);
+    void Release(Hold& hold);
 
     const std::size_t _nodeBytes;
     const std::size_t _accountBytes;
@@ -75,6 +97,7 @@ private:
         std::size_t Refused = 0;
     };
     std::unordered_map<std::string, Held> _byAccount;
+    std::unordered_map<std::string, std::size_t> _byAddress;
     /// The accounts of _byAccount with a refusal, changed under the lock.
     std::atomic<int> _refused = 0;
 };

@@ -137,7 +137,7 @@ void HttpServer::Impl::Unplace(Deadline& connection) {
     if (connection.IdlePlace)
         Waiters(connection.Waits).erase(*std::exchange(connection.IdlePlace, std::nullopt));
     if (connection.AddressPlace)
-        IdleByAddress.at(*connection.Address).erase(*std::exchange(connection.AddressPlace, std::nullopt));
+        IdleByAddress.at(*connection.ClientAddress).erase(*std::exchange(connection.AddressPlace, std::nullopt));
 }
 
 void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, Waiting waits) {
@@ -148,8 +148,8 @@ void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, Wai
         return;
     std::list<IdleEntry>& list = Waiters(waits);
     connection->IdlePlace = list.insert(list.end(), {connection, connection.get()});
-    if (waits == Waiting::Request && connection->Address) {
-        std::list<IdleEntry>& ofAddress = IdleByAddress[*connection->Address];
+    if (waits == Waiting::Request && connection->ClientAddress) {
+        std::list<IdleEntry>& ofAddress = IdleByAddress[*connection->ClientAddress];
         connection->AddressPlace = ofAddress.insert(ofAddress.end(), {connection, connection.get()});
     }
     connection->Waits = waits;
@@ -174,8 +174,7 @@ void HttpServer::Impl::End(Deadline& connection, ConnectionSlot& slot) {
 
 bool HttpServer::Impl::TakeForRoom(Deadline& connection) {
     Unplace(connection);
-    if (connection.BodyHold)
-        connection.BodyHold->Give();
+    GiveBodyRoom(connection);
     return connection.Slot && connection.Slot->Release();
 }
 
@@ -183,7 +182,7 @@ void HttpServer::Impl::Evict(const std::shared_ptr<Deadline>& connection, bool l
     ++Metrics.Evicted;
     connection->Evict();
     if (last)
-        ForgetWaiting(*connection->Address);
+        ForgetWaiting(*connection->ClientAddress);
 }
 
 namespace {
@@ -192,7 +191,7 @@ namespace {
 /// noted, as that end gives its place back at once.
 std::shared_ptr<Deadline> FirstLive(const std::list<IdleEntry>& list, bool& going) {
     for (const IdleEntry& waiting : list) {
-        if (std::shared_ptr<Deadline> connection = waiting.Connection.lock())
+        if (std::shared_ptr<Deadline> connection = waiting.Live.lock())
             return connection;
         going = true;
     }
@@ -208,13 +207,13 @@ const IdleEntry* HttpServer::Impl::SlowestBody(const Of& of, bool& going) const 
     const IdleEntry* slowest = nullptr;
     Deadline::Clock::time_point since = now;
     for (const IdleEntry& reading : Reading) {
-        if (!of(*reading.Address))
+        if (!of(*reading.Connection))
             continue;
-        if (reading.Connection.expired()) {
+        if (reading.Live.expired()) {
             going = true;
             continue;
         }
-        if (const Deadline::Clock::time_point behind = reading.Address->BodyBehind(); behind <= since) {
+        if (const Deadline::Clock::time_point behind = reading.Connection->BodyBehind(); behind <= since) {
             since = behind;
             slowest = &reading;
         }
@@ -230,21 +229,21 @@ HttpServer::Impl::LongestWaiting(const std::list<IdleEntry>& requests, const std
     const IdleEntry* longest = nullptr;
     Deadline::Clock::time_point since = Deadline::Clock::time_point::max();
     for (const IdleEntry& waiting : requests) {
-        if (!waiting.Connection.expired()) {
+        if (!waiting.Live.expired()) {
             longest = &waiting;
-            since = waiting.Address->WaitsSince;
+            since = waiting.Connection->WaitsSince;
             break;
         }
         going = true;
     }
     // A body that has come more slowly than any real client's holds its place for nothing, as one that waits does.
     const IdleEntry* slowest =
-        SlowestBody([address](const Deadline& body) { return !address || *body.Address == *address; }, going);
-    if (slowest && slowest->Address->BodyBehind() < since) {
-        since = slowest->Address->BodyBehind();
+        SlowestBody([address](const Deadline& body) { return !address || *body.ClientAddress == *address; }, going);
+    if (slowest && slowest->Connection->BodyBehind() < since) {
+        since = slowest->Connection->BodyBehind();
         longest = slowest;
     }
-    std::shared_ptr<Deadline> connection = longest ? longest->Connection.lock() : nullptr;
+    std::shared_ptr<Deadline> connection = longest ? longest->Live.lock() : nullptr;
     if (longest && !connection)
         going = true;
     return {std::move(connection), since};
@@ -289,10 +288,18 @@ bool HttpServer::Impl::MakeRoom(bool forAConnection) {
                 [](ListenerHolds::Holder socket) { return static_cast<const Deadline*>(socket)->QuietSince; });
             const auto* connection = static_cast<const Deadline*>(beyond);
             if (connection && connection->IdlePlace) {
-                evicted = (*connection->IdlePlace)->Connection.lock();
+                evicted = (*connection->IdlePlace)->Live.lock();
                 if (evicted)
                     Holds.Release(beyond);
             }
+        }
+        if (!evicted && forAConnection) {
+            // What holds the tenth kept for calls is bodies that come, each at its own pace: the one that has done
+            // least for its time goes, so that operators and players are answered whatever pace those keep.
+            if (const IdleEntry* least = LeastDoneBody([](const Deadline&) { return true; }, going))
+                evicted = least->Live.lock();
+            if (!evicted && going)
+                return true;
         }
         if (!evicted)
             return false;
@@ -313,26 +320,6 @@ bool HttpServer::Impl::EvictIdleOf(const std::string& address) {
         evicted = LongestWaiting(found != IdleByAddress.end() ? found->second : none, &address, going).first;
         if (!evicted)
             return going;
-        last = TakeForRoom(*evicted);
-    }
-    Evict(evicted, last);
-    return true;
-}
-
-bool HttpServer::Impl::EvictSlowBody(const std::optional<std::string>& account) {
-    std::shared_ptr<Deadline> evicted;
-    bool last = false;
-    {
-        const std::scoped_lock lock(IdleMutex);
-        bool going = false;
-        const IdleEntry* slowest = SlowestBody(
-            [&account](const Deadline& body) {
-                return body.BodyHold && (!account || body.BodyHold->Account() == account);
-            },
-            going);
-        evicted = slowest ? slowest->Connection.lock() : nullptr;
-        if (!evicted)
-            return false;
         last = TakeForRoom(*evicted);
     }
     Evict(evicted, last);

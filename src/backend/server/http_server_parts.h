@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <list>
 #include <memory>
@@ -59,11 +60,17 @@ class ConnectionSlot;
 enum class Waiting { Request, Body, Listener, Change };
 
 /// A connection's place among those that may make room for another. It may be going, its last owner gone, until its
-/// end takes it off; its address names it to the server's count of listeners meanwhile.
+/// end takes it off: `Live` is empty then, while `Connection` still names it, and its fields may be read, under the
+/// server's IdleMutex, until that end.
 struct IdleEntry {
-    std::weak_ptr<Deadline> Connection;
-    const Deadline* Address = nullptr;
+    std::weak_ptr<Deadline> Live;
+    const Deadline* Connection = nullptr;
 };
+
+/// How long a body has before what has come of it is weighed against its time: until then it counts as if it had been
+/// under way so long, and gives its room to no other body, so that one just begun is not judged by the first bytes of
+/// a round trip. A save over a slow network (20 kB/s) so counts 16 kB/s once its first piece has come.
+inline constexpr std::chrono::milliseconds BodyMoment{250};
 
 /// When a connection's time is up, for the server's sweep to close it. Moving the time costs one store: the stream's
 /// own timeouts arm and cancel a timer around every read and write, each through the reactor's lock and with a handler
@@ -92,6 +99,14 @@ public:
     Clock::time_point BodyBehind() const {
         return Clock::time_point(Clock::duration(_bodyBehind.load(std::memory_order_relaxed)));
     }
+    /// While it reads a body: what it has done for its time, the bytes that have come of it a second since its head,
+    /// counted from no less than BodyMoment. Read by whoever makes room, as BodyBehind is.
+    double BodyPace(Clock::time_point now) const {
+        return static_cast<double>(_bodyCame.load(std::memory_order_relaxed)) /
+               std::chrono::duration<double>(std::max<Clock::duration>(BodyAge(now), BodyMoment)).count();
+    }
+    /// Whether its body has had its moment, and may be judged by its pace.
+    bool BodyJudged(Clock::time_point now) const { return BodyAge(now) >= BodyMoment; }
 
     /// Its place among the connections that wait as it does, while it waits, and among its address's that wait for a
     /// request; under the server's IdleMutex, as is when it began to wait.
@@ -101,10 +116,11 @@ public:
     Clock::time_point WaitsSince;
     /// Its client's address (AddressGroup), and its places under the limits, which whoever closes it to make room
     /// gives back at once.
-    const std::string* Address = nullptr;
+    const std::string* ClientAddress = nullptr;
     ConnectionSlot* Slot = nullptr;
-    /// What its request's body holds of the node's budget for bodies, which it gives back too.
-    ByteBudget::Hold* BodyHold = nullptr;
+    /// What its request's body holds of the node's budget for bodies: taken, grown and given back by the server's
+    /// bodies alone (TakeBodyRoom, GrowBodyRoom, GiveBodyRoom), on its strand or by whoever closes it to make room.
+    ByteBudget::Hold BodyRoom;
     /// When it took its place, in the order of places taken: the quietest client's is the least.
     std::uint64_t QuietSince = 0;
 
@@ -127,21 +143,27 @@ protected:
 
     /// A body's head has come, and so much of the body with it.
     void BodyBegins(std::size_t received, const HttpTimeouts& timeouts) {
-        _bodyBegan = Clock::now();
+        _bodyBegan.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
         BodyCame(received, timeouts);
     }
     /// So much of the body has come: it falls behind its pace later, and its time, Transfer after its head, runs out no
     /// sooner than then. A body that keeps its pace is never cut off, however long it is.
     void BodyCame(std::size_t received, const HttpTimeouts& timeouts) {
-        const Clock::time_point behind = AtPace(_bodyBegan, received, timeouts.MinBodyRate);
+        const Clock::time_point began(Clock::duration(_bodyBegan.load(std::memory_order_relaxed)));
+        const Clock::time_point behind = AtPace(began, received, timeouts.MinBodyRate);
+        _bodyCame.store(received, std::memory_order_relaxed);
         _bodyBehind.store(behind.time_since_epoch().count(), std::memory_order_relaxed);
-        _at.store(std::max(behind, _bodyBegan + timeouts.Transfer).time_since_epoch().count(),
-                  std::memory_order_relaxed);
+        _at.store(std::max(behind, began + timeouts.Transfer).time_since_epoch().count(), std::memory_order_relaxed);
     }
 
 private:
+    Clock::duration BodyAge(Clock::time_point now) const {
+        return now - Clock::time_point(Clock::duration(_bodyBegan.load(std::memory_order_relaxed)));
+    }
+
     std::atomic<Clock::rep> _at = std::numeric_limits<Clock::rep>::max();
-    Clock::time_point _bodyBegan;
+    std::atomic<Clock::rep> _bodyBegan = 0;
+    std::atomic<std::size_t> _bodyCame = 0;
     std::atomic<Clock::rep> _bodyBehind = std::numeric_limits<Clock::rep>::max();
 };
 
@@ -193,8 +215,9 @@ struct HttpServer::Impl {
     /// Closes the connection that has waited for a request, read a body that came too slowly
     /// (HttpTimeouts::MinBodyRate) or a WebSocket for its first listener (past HttpTimeouts::FirstListener) the
     /// longest, or when none waits, a WebSocket with listeners beyond an account's share: of the account that holds the
-    /// most, the one whose client has been quiet the longest. False when there is none: a player's only WebSocket never
-    /// goes, nor a body that comes at a real client's pace.
+    /// most, the one whose client has been quiet the longest, else the body that has done least for its time, at any
+    /// pace: the tenth of the connections kept for calls is for calls, however fast what holds it comes. False when
+    /// there is none: a player's only WebSocket never goes.
     bool EvictIdle();
     /// Closes a WebSocket to make room for another, as EvictIdle does but for the connections that wait for a
     /// request, whose going would leave the WebSockets as many.
@@ -203,10 +226,23 @@ struct HttpServer::Impl {
     /// longest, to make room for its next. False when none waits (none that is not going already, whose end gives its
     /// place back).
     bool EvictIdleOf(const std::string& address);
-    /// Closes the connection whose body has come too slowly for a real client's (HttpTimeouts::MinBodyRate) the
-    /// longest, of the account's alone when it names one, so that what it held of the budget for bodies goes to a body
-    /// that comes. False when none has: one that keeps its pace never goes.
-    bool EvictSlowBody(const std::optional<std::string>& account);
+
+    /// The room of the bodies under way in the node's budget for them, whose one owner these are. A body's first small
+    /// piece is taken whatever the bounds, as every connection may hold its head; from there it holds what has come
+    /// of it and a little more, and grows as it comes. Where a bound is held, the room is taken from the body under
+    /// the same bound that has done least for its time (Deadline::BodyPace), if that is less than the one that grows
+    /// has done; where the node's budget is held, first from the addresses whose bodies hold more than their share
+    /// (AddressBodyBytes), so that a few addresses cannot keep it from the rest. On the connection's strand but
+    /// GiveBodyRoom, which whoever closes it to make room calls too.
+    void TakeBodyRoom(Deadline& body, const std::optional<std::string>& account, std::size_t bytes);
+    /// The refusal when none could make room: the body keeps what it held.
+    ByteBudget::NoRoom GrowBodyRoom(Deadline& body, std::size_t bytes);
+    void GiveBodyRoom(Deadline& body);
+    /// Under IdleMutex: the body that is to give its room to `body`, which finds the bound held; none when no body
+    /// under it has done less. Notes one that is going, as LongestWaiting does.
+    std::shared_ptr<Deadline> BodyToMakeRoom(const Deadline& body, ByteBudget::NoRoom bound, bool& going);
+    /// What one address's bodies may hold of the node's budget before they are the first to make room.
+    std::size_t AddressBodyBytes() const { return Bodies.NodeBytes() / 8; }
 
     IBackendEndpoint& Endpoint;
     const ServerSettings Settings;
@@ -238,7 +274,7 @@ struct HttpServer::Impl {
     std::mutex IdleMutex;
     std::list<HttpServerParts::IdleEntry> Idle;
     /// The connections that read a body, in no order that counts: each is judged by its own pace
-    /// (Deadline::BodyBehind).
+    /// (Deadline::BodyBehind, Deadline::BodyPace).
     std::list<HttpServerParts::IdleEntry> Reading;
     std::list<HttpServerParts::IdleEntry> Unlistened;
     std::list<HttpServerParts::IdleEntry> Listening;
@@ -251,14 +287,17 @@ struct HttpServer::Impl {
     void Unplace(Deadline& connection);
     /// EvictIdle, or EvictWebSocket when not for a connection.
     bool MakeRoom(bool forAConnection);
-    /// Under IdleMutex: of the connections that wait for a request and those whose bodies have come too slowly, the
-    /// one that has done so the longest, and since when; of the address's alone when it names one. Notes one that is
-    /// going, as FirstLive does. The caller holds what it gives past the lock, as its last owner would end it.
     /// Under IdleMutex: of the bodies being read that `of` takes, the one that has been behind
     /// HttpTimeouts::MinBodyRate the longest; none when each keeps its pace. Notes one that is going, as LongestWaiting
     /// does.
     template <typename Of>
     const HttpServerParts::IdleEntry* SlowestBody(const Of& of, bool& going) const;
+    /// Under IdleMutex: of the bodies being read that `of` takes, the one that has done least for its time
+    /// (Deadline::BodyPace), whatever its pace. Notes one that is going.
+    const HttpServerParts::IdleEntry* LeastDoneBody(const std::function<bool(const Deadline&)>& of, bool& going) const;
+    /// Under IdleMutex: of the connections that wait for a request and those whose bodies have come too slowly, the
+    /// one that has done so the longest, and since when; of the address's alone when it names one. Notes one that is
+    /// going, as FirstLive does. The caller holds what it gives past the lock, as its last owner would end it.
     std::pair<std::shared_ptr<Deadline>, Deadline::Clock::time_point>
     LongestWaiting(const std::list<HttpServerParts::IdleEntry>& requests, const std::string* address, bool& going);
     /// What each account holds of the WebSockets' listeners.

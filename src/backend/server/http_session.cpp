@@ -21,14 +21,14 @@ constexpr auto LingerTime = std::chrono::seconds(5);
 constexpr std::size_t DrainBytes = 16 * 1024;
 /// The least room of a body's first read past its head: a head that declares a body and sends nothing more costs the
 /// node no more than this. Each room after it holds what has come and what waits in the socket, and about doubles
-/// what has come (BodyRoom).
+/// what has come (GrownRoom).
 constexpr std::size_t FirstBodyPiece = 4 * 1024;
 
 /// The room for a body of `length` bytes to hold `needed` of them: the length halved as often as that still holds
 /// them. A body so takes less than twice what it needs, and its last step is to its length, with nothing to spare;
 /// each step about doubles the room, as the string's own growth would, so that what came is copied a few times at
 /// most.
-std::size_t BodyRoom(std::size_t needed, std::size_t length) {
+std::size_t GrownRoom(std::size_t needed, std::size_t length) {
     std::size_t room = length;
     while (room > needed && (room + 1) / 2 >= needed)
         room = (room + 1) / 2;
@@ -78,9 +78,8 @@ public:
           _stream(std::move(stream)),
           _executor(_stream.get_executor()),
           _slot(server, std::move(address)) {
-        Address = &_slot.Address();
+        ClientAddress = &_slot.Address();
         Slot = &_slot;
-        BodyHold = &_bodyRoom;
     }
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
@@ -155,7 +154,7 @@ private:
         if (_parser->content_length() && *_parser->content_length() > limit)
             return Reply(ServerRoutes::TooLarge(), false);
         if (!_continued && (_parser->chunked() || _parser->content_length().value_or(0) > 0))
-            if (std::optional<HttpAnswer> refusal = TakeBodyRoom(_parser->content_length().value_or(limit)))
+            if (std::optional<HttpAnswer> refusal = CheckBodyHead(_parser->content_length().value_or(limit)))
                 return Reply(std::move(*refusal), false);
         // A client that waits to hear that its body is welcome is told so, once its head has passed the checks.
         if (beast::iequals(request[http::field::expect], "100-continue") && !_continued) {
@@ -186,39 +185,48 @@ private:
     void ReadChunks(std::size_t received) {
         http::async_read_some(_stream, _buffer, *_parser,
                               [self = this->shared_from_this(), received](beast::error_code error, std::size_t bytes) {
-                                  if (!error && !self->_parser->is_done()) {
-                                      self->BodyCame(received + bytes);
-                                      return self->ReadChunks(received + bytes);
-                                  }
-                                  self->BodyEnds();
-                                  if (error)
+                                  if (error) {
+                                      self->BodyEnds();
                                       return self->Refuse(error);
+                                  }
+                                  self->BodyCame(received + bytes);
+                                  if (!self->RoomFor(std::max(FirstBodyPiece, self->_parser->get().body().capacity())))
+                                      return;
+                                  if (!self->_parser->is_done())
+                                      return self->ReadChunks(received + bytes);
+                                  self->BodyEnds();
                                   self->OnRequest();
                               });
     }
 
-    /// Before a byte of its body is read: a request whose call acts for an account is refused without one, and the
-    /// body takes its room among those under way, the node's and its account's; else the refusal to answer.
-    std::optional<HttpAnswer> TakeBodyRoom(std::size_t declared) {
+    /// Before a byte of its body is read: a request whose call acts for an account is refused without one, else the
+    /// refusal to answer; and the body takes the room of its first piece among those under way, for its account and
+    /// its address. What it declares is no claim on the node: a client that sends nothing more costs no more.
+    std::optional<HttpAnswer> CheckBodyHead(std::size_t declared) {
         const Request& request = _parser->get();
         ServerRoutes::HeadCheck head =
             _server.Routes.CheckHead(View(request.method_string()), View(request.target()),
                                      BearerToken(View(request[http::field::authorization])), _slot.Address());
         if (head.Refusal)
             return std::move(head.Refusal);
-        ByteBudget::NoRoom refusal = _server.Bodies.Take(head.Account, declared, _bodyRoom);
-        // A body that has come too slowly for a real client's holds its room for nothing, as a connection that waits
-        // holds its place: the slowest goes, of the account's own when its share is held, until this one fits.
-        while (refusal != ByteBudget::NoRoom::None &&
-               _server.EvictSlowBody(refusal == ByteBudget::NoRoom::Account ? head.Account : std::nullopt))
-            refusal = _server.Bodies.Take(head.Account, declared, _bodyRoom);
+        _server.TakeBodyRoom(*this, head.Account, std::min(declared, FirstBodyPiece));
+        return std::nullopt;
+    }
+
+    /// The body's room grows to `bytes` as more of it comes; where none is to be had, the body is refused for now,
+    /// and what came of it goes: false then, and the connection ends once the refusal is written.
+    bool RoomFor(std::size_t bytes) {
+        const ByteBudget::NoRoom refusal = _server.GrowBodyRoom(*this, bytes);
         if (refusal == ByteBudget::NoRoom::None)
-            return std::nullopt;
+            return true;
+        BodyEnds();
         const bool full = refusal == ByteBudget::NoRoom::Node;
         ++(full ? _server.Metrics.BodiesRefusedFull : _server.Metrics.BodiesRefusedForAccount);
         HttpAnswer answer = ServerRoutes::NoRoomForBody(full);
-        _server.Routes.CountUnread(View(request.target()), answer);
-        return answer;
+        _server.Routes.CountUnread(View(_parser->get().target()), answer);
+        std::string().swap(_parser->get().body());
+        Reply(std::move(answer), false);
+        return false;
     }
 
     /// A body of known length goes straight into the request's string: what came with the head, then the rest as it
@@ -231,14 +239,19 @@ private:
         _bodyCame = buffered;
         _buffer.consume(buffered);
         ShrinkBuffer();
-        if (buffered == length)
+        if (buffered == length) {
+            // Whole with its head, at no pace that another may pass.
+            Deadline::BodyBegins(buffered, _server.Timeouts);
+            if (length > FirstBodyPiece && !RoomFor(length))
+                return;
             return OnRequest();
+        }
         BodyBegins(buffered);
         ReadBodyOn(length);
     }
 
     /// Reads into the string's room, which grows once what has come fills it: from a small first piece, each time to
-    /// as much as BodyRoom gives for what waits in the socket, or a byte, more: about twice what has come, never past
+    /// as much as GrownRoom gives for what waits in the socket, or a byte, more: about twice what has come, never past
     /// the body's length. A body sent at once so takes its room in a step or two, and each byte of room is cleared
     /// once, however little each read brings.
     void ReadBodyOn(std::size_t length) {
@@ -246,8 +259,13 @@ private:
         if (_bodyCame == body.size()) {
             beast::error_code ignored;
             const std::size_t waiting = beast::get_lowest_layer(_stream).socket().available(ignored);
-            const std::size_t room = BodyRoom(
+            const std::size_t room = GrownRoom(
                 std::min(length, std::max(FirstBodyPiece, _bodyCame + std::max<std::size_t>(1, waiting))), length);
+            // What waits in the socket has come too, and counts for the body's pace as it asks for room.
+            if (waiting > 0)
+                BodyCame(std::min(length, _bodyCame + waiting));
+            if (!RoomFor(room))
+                return;
             body.reserve(room);
             body.resize(room);
         }
@@ -338,7 +356,7 @@ private:
     /// The head is written by hand, as it has only three fields, and leaves with the body in one write.
     void Reply(HttpAnswer answer, bool keepAlive) {
         // The request's body is gone: the call took it, or it never came.
-        _bodyRoom.Give();
+        _server.GiveBodyRoom(*this);
         if (std::exchange(answer.Paced, false))
             return ReplyAfterAMoment(std::move(answer), keepAlive);
         if (answer.Body.size() >= BudgetedAnswerBytes)
@@ -453,7 +471,7 @@ private:
         // What came of a body that is not to be answered goes with its room, not after the linger.
         if (_parser)
             std::string().swap(_parser->get().body());
-        _bodyRoom.Give();
+        _server.GiveBodyRoom(*this);
         LetAnswerGo();
         // Done with its client, it is the first that may go to make room for another.
         _server.MarkIdle(this->shared_from_this());
@@ -499,8 +517,6 @@ private:
     ByteBudget::Hold _answerRoom;
     /// Whether the request under way was told to go on.
     bool _continued = false;
-    /// The room that the body of the request under way takes among those of the node and of its account.
-    ByteBudget::Hold _bodyRoom;
     /// What has come of the body that ReadBody reads, at the front of its string.
     std::size_t _bodyCame = 0;
 

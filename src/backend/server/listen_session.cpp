@@ -71,7 +71,7 @@ public:
           _executor(_socket.get_executor()),
           _slot(std::move(slot)),
           _pinger(_executor) {
-        Address = &_slot.Address();
+        ClientAddress = &_slot.Address();
         Slot = &_slot;
         // A pong, or a ping of the client's own, is heard as a message is.
         _socket.control_callback([this](websocket::frame_type kind, beast::string_view) {

@@ -139,12 +139,12 @@ void ServerMetrics::WriteConnections(Writer& out) const {
                  {"account_sockets", ListenersRefusedForSockets.load()},
                  {"account_listeners", ListenersRefusedForListeners.load()}});
     out.Single("brackwold_body_bytes", "gauge",
-               "What the bodies of the requests under way take of the node's budget: each its declared length, from "
-               "its head to its answer.",
+               "What the bodies of the requests under way take of the node's budget: each what has come of it and a "
+               "little more, from its head to its answer.",
                BodyBytes.load());
     out.Reasons("brackwold_bodies_refused_total",
-                "Requests refused for now from their head, as the bodies under way held the node's budget (503) or "
-                "their account's share (429).",
+                "Requests refused for now as their bodies came, as the bodies under way held the node's budget (503) "
+                "or their account's share (429), and none had done less for its time.",
                 {{"full", BodiesRefusedFull.load()}, {"account", BodiesRefusedForAccount.load()}});
     out.Single(
         "brackwold_answer_bytes", "gauge",

@@ -121,7 +121,12 @@ std::optional<std::string> QueryParameter(std::string_view query, std::string_vi
 
 std::size_t ServerRoutes::BodyLimit(std::string_view target) const {
     const std::size_t question = target.find('?');
-    if (target.substr(0, question) == Wire::Database && question != std::string_view::npos) {
+    const std::string_view route = target.substr(0, question);
+    // A sign-in is a provider's name and a secret, a few hundred bytes; a reload and a sign-out carry only their token.
+    if (route == Wire::SignIn || route == Wire::Link || route == Wire::Unlink || route == Wire::Reload ||
+        route == Wire::SignOut)
+        return std::min(SignInBodyBytes, static_cast<std::size_t>(_settings.Config.Limits.MaxCallBytes));
+    if (route == Wire::Database && question != std::string_view::npos) {
         const std::optional<std::string> path = QueryParameter(target.substr(question + 1), "path");
         if (path && IsCloudSavePath(*path))
             return static_cast<std::size_t>(

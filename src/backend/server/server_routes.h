@@ -57,8 +57,11 @@ public:
           _metrics(metrics),
           _probes(std::move(probes)) {}
 
-    /// How large the body of a request to the target may be: a save only below a cloud-save path.
+    /// How large the body of a request to the target may be: a save only below a cloud-save path, and a sign-in's,
+    /// or a link's, SignInBodyBytes.
     std::size_t BodyLimit(std::string_view target) const;
+    /// What a sign-in may send: a provider's credential with room to spare, far below a call's.
+    static constexpr std::size_t SignInBodyBytes = 4 * 1024;
 
     /// The token is the Authorization header without "Bearer ". The body is taken, so that a save is not copied. The
     /// address is the client's (AddressGroup), which bounds the accounts that its sign-ins make and the tokens of

@@ -50,10 +50,10 @@ struct ServerSettings {
     /// player a device or two. Listeners that carry no sign-in count only under the connection's own bound.
     int MaxWebSocketsPerAccount = 8;
     int MaxListenersPerAccount = 128;
-    /// What the bodies of the requests under way may take of the node's memory together, in megabytes: each takes its
-    /// declared length before it is read, and one beyond is answered Unavailable for now (ByteBudget), once no body
-    /// that has come too slowly for a real client's is left to give its room. A cloud save of the game's is some 70
-    /// KB, and even of a full megabyte 256 are under way at once.
+    /// What the bodies of the requests under way may take of the node's memory together, in megabytes: each holds what
+    /// has come of it and grows as more comes (ByteBudget), and one that finds no room takes it from a body that has
+    /// done less for its time, or is answered Unavailable for now. A cloud save of the game's is some 70 KB, and even
+    /// of a full megabyte 256 are under way at once.
     int MaxBodyMegabytes = 256;
     /// What the answers that the node has yet to write may take of its memory together, in megabytes: an answer that
     /// its client's socket may not take at once holds its size until its client has read it (ByteBudget), and one

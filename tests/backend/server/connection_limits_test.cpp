@@ -503,12 +503,15 @@ TEST_F(FullNodeTest, AWebSocketJustTakenKeepsItsPlaceWhileItSendsItsFirstListene
     EXPECT_EQ(ListenOn(*arriving, {.Id = 1, .Token = token, .Target = {.Path = "x"}}).Error, CallableStatusCode::None);
 }
 
-/// Clients that each send a call's head and then its body a byte at a time, and connect again whenever the node has
-/// closed them, from the addresses that `from` gives, until they go. Every third body is chunked.
+/// Clients that each send a call's head and then its body `piece` bytes at a time ten times a second, and connect
+/// again whenever the node has closed them, from the addresses that `from` gives, until they go. Every third body is
+/// chunked.
 class SlowBodies {
 public:
-    SlowBodies(int port, int count, std::string token, std::function<std::string(int)> from)
-        : _port(port), _count(count), _token(std::move(token)), _from(std::move(from)), _thread([this] { Run(); }) {}
+    SlowBodies(int port, int count, std::string token, std::function<std::string(int)> from, std::size_t piece = 1)
+        : _port(port), _count(count), _token(std::move(token)), _from(std::move(from)), _piece(piece), _thread([this] {
+              Run();
+          }) {}
     SlowBodies(const SlowBodies&) = delete;
     SlowBodies& operator=(const SlowBodies&) = delete;
     ~SlowBodies() {
@@ -527,13 +530,14 @@ private:
             for (int c = 0; c < _count; ++c) {
                 beast::error_code error;
                 if (sockets[c])
-                    net::write(*sockets[c], net::buffer(std::string_view(c % 3 == 2 ? "1" : " ")), error);
+                    net::write(*sockets[c], net::buffer(Piece(c % 3 == 2)), error);
                 if (sockets[c] && !error)
                     continue;
                 sockets[c].emplace(ConnectFrom(io, _from(c).c_str(), _port));
                 ++_connections;
-                const std::string_view length =
-                    c % 3 == 2 ? "Transfer-Encoding: chunked\r\n\r\n" : "Content-Length: 1000\r\n\r\n";
+                const std::string length = c % 3 == 2
+                                               ? std::string("Transfer-Encoding: chunked\r\n\r\n")
+                                               : fmt::format("Content-Length: {}\r\n\r\n", _piece == 1 ? 1000 : 60000);
                 net::write(*sockets[c],
                            net::buffer(fmt::format("POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer "
                                                    "{}\r\n{}",
@@ -544,10 +548,18 @@ private:
         }
     }
 
+    /// A byte of the body, or of a chunk's size that never ends; else a chunk of its own.
+    std::string Piece(bool chunked) const {
+        if (_piece == 1)
+            return chunked ? "1" : " ";
+        return chunked ? fmt::format("{:x}\r\n{}\r\n", _piece, std::string(_piece, ' ')) : std::string(_piece, ' ');
+    }
+
     const int _port;
     const int _count;
     const std::string _token;
     const std::function<std::string(int)> _from;
+    const std::size_t _piece;
     std::atomic<bool> _stop = false;
     std::atomic<int> _connections = 0;
     std::thread _thread;
@@ -561,18 +573,22 @@ protected:
     SlowBodiesTest() { Settings.MaxConnections = Settings.MaxConnectionsPerAddress = 40; }
 };
 
-TEST_F(SlowBodiesTest, BodiesThatComeTooSlowlyForAnyGameMakeRoomForCallsAndTheOperators) {
-    // Players' only WebSockets hold all that WebSockets may, so that slow bodies could hold the rest; more of them
-    // than the rest, each from an address of its own or all from one.
+TEST_F(SlowBodiesTest, BodiesThatHoldTheRoomKeptForCallsMakeRoomForCallsAndTheOperatorsAtAnyPace) {
+    // Players' only WebSockets hold all that WebSockets may, so that bodies under way could hold the rest; more of
+    // them than the rest, each from an address of its own or all from one, at a byte a second or twice the slowest
+    // pace that any game's network keeps.
     const Joined joined =
         JoinPlayers(WebSocketCap(Settings.MaxConnections), [](int p) { return fmt::format("127.0.1.{}", p + 1); });
     ASSERT_TRUE(joined.Declined.empty());
     const int slowClients = 2 * (Settings.MaxConnections - WebSocketCap(Settings.MaxConnections));
-    for (const bool oneAddress : {false, true}) {
-        SCOPED_TRACE(oneAddress ? "from one address" : "each from its own");
-        const SlowBodies slow(Server->Port(), slowClients, Token, [oneAddress](int c) {
-            return oneAddress ? std::string("127.0.6.1") : fmt::format("127.0.6.{}", c + 1);
-        });
+    for (const auto& [oneAddress, piece] : std::vector<std::pair<bool, std::size_t>>{
+             {false, 1}, {true, 1}, {false, HttpTimeouts().MinBodyRate / 5}, {true, HttpTimeouts().MinBodyRate / 5}}) {
+        SCOPED_TRACE(fmt::format("{} bytes a tenth of a second, {}", piece,
+                                 oneAddress ? "from one address" : "each from its own"));
+        const SlowBodies slow(
+            Server->Port(), slowClients, Token,
+            [oneAddress](int c) { return oneAddress ? std::string("127.0.6.1") : fmt::format("127.0.6.{}", c + 1); },
+            piece);
         while (slow.Connections() < 2 * slowClients)
             std::this_thread::sleep_for(10ms);
         std::this_thread::sleep_for(300ms);

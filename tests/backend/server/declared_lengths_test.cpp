@@ -113,7 +113,7 @@ TEST_F(RequestBodiesTest, ARequestThatNeedsASignInIsRefusedFromItsHead) {
         {"a backup without a token", backups, "", Mebibyte},
         {"a function's call", call, "", 60000},
         {"a document", fmt::format("{}?path=x", Wire::Document), "t-forged", 60000},
-        {"a link", std::string(Wire::Link), "", 60000},
+        {"a link", std::string(Wire::Link), "", 3000},
     };
     net::io_context io;
     for (const Case& test : cases) {
@@ -128,7 +128,12 @@ TEST_F(RequestBodiesTest, ARequestThatNeedsASignInIsRefusedFromItsHead) {
         EXPECT_EQ(Series(node, "brackwold_body_bytes"), 0);
     }
 
-    // A sign-in needs none: its body is waited for, then answered.
+    // A sign-in needs none: its body is waited for, then answered. It is a few hundred bytes, and one that declares a
+    // call's 64 KB is refused from its head as too large.
+    SentHead large(io, node.Server->Port(), HeadOf(std::string(Wire::SignIn), "", 64 * 1024));
+    const auto tooLarge = large.Answer();
+    ASSERT_TRUE(tooLarge) << "no answer to a sign-in's head of 64 KB";
+    EXPECT_EQ(tooLarge->result_int(), 413);
     const std::string signIn = Serialize(SignInRequest{"device", std::string(42, 'q')}, Wire::Format);
     SentHead head(io, node.Server->Port(), HeadOf(std::string(Wire::SignIn), "", signIn.size()));
     EXPECT_EQ(AwaitBodyBytes(node, static_cast<std::int64_t>(signIn.size())), signIn.size());
@@ -140,138 +145,142 @@ TEST_F(RequestBodiesTest, ARequestThatNeedsASignInIsRefusedFromItsHead) {
     EXPECT_GE(Series(node, R"(brackwold_calls_total{function="database-Set",status="401"})"), 2);
 }
 
-/// The first of a save's body that a client sends with its head: ahead of the slowest pace for a minute, so that the
-/// body keeps its room while a test runs.
-constexpr std::size_t AheadOfPace = 64 * 1024;
-
-// The bodies under way take their declared length from the node's budget and from their account's share, which holds
-// a device or two's saves: one beyond either is refused for now from its head, and once they end their room is free.
-TEST_F(RequestBodiesTest, BodiesUnderWayHoldTheNodesBudgetAndAnAccountsShare) {
-    ServerSettings settings = Node::SettingsOf(Database(), {});
-    settings.MaxBodyMegabytes = 4;
-    Node node(settings);
-    std::vector<SignInAnswer> players;
-    players.reserve(3);
-    for (int i = 0; i < 3; ++i)
-        players.push_back(node.SignIn(fmt::format("{:02}{}", i, std::string(40, 'p'))));
-    net::io_context io;
-    const std::string save = SaveOf(Mebibyte);
-    const auto sendHead = [&](const SignInAnswer& player) {
-        return std::make_unique<SentHead>(io, node.Server->Port(),
-                                          HeadOf(SaveTarget(player.UserId), player.Token, Mebibyte) +
-                                              save.substr(0, AheadOfPace));
-    };
-
-    // Three saves of the largest size from one account fit its share; a fourth does not, until one has ended.
-    std::vector<std::unique_ptr<SentHead>> held;
-    held.reserve(3);
-    for (int i = 0; i < 3; ++i)
-        held.push_back(sendHead(players[0]));
-    EXPECT_EQ(AwaitBodyBytes(node, 3 * Mebibyte), 3 * Mebibyte);
-    const auto beyondShare = sendHead(players[0])->Answer();
-    ASSERT_TRUE(beyondShare);
-    EXPECT_EQ(beyondShare->result_int(), 429);
-    EXPECT_EQ((*beyondShare)[http::field::retry_after], "2");
-    EXPECT_EQ(ParseRecord<Wire::WireError>(beyondShare->body(), Wire::Format).Status,
-              CallableStatusCode::ResourceExhausted);
-
-    // Another account's takes the node's last mebibyte, and a third's finds none.
-    const auto second = sendHead(players[1]);
-    EXPECT_EQ(AwaitBodyBytes(node, 4 * Mebibyte), 4 * Mebibyte);
-    const auto beyondBudget = sendHead(players[2])->Answer();
-    ASSERT_TRUE(beyondBudget);
-    EXPECT_EQ(beyondBudget->result_int(), 503);
-    EXPECT_EQ((*beyondBudget)[http::field::retry_after], "2");
-    EXPECT_EQ(Series(node, R"(brackwold_bodies_refused_total{reason="account"})"), 1);
-    EXPECT_EQ(Series(node, R"(brackwold_bodies_refused_total{reason="full"})"), 1);
-
-    // The first account's clients leave halfway; the second's sends its save whole, and the third's goes through.
-    held.clear();
-    EXPECT_EQ(AwaitBodyBytes(node, Mebibyte), Mebibyte);
-    net::write(second->Socket, net::buffer(save.substr(AheadOfPace)));
-    const auto saved = second->Answer();
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->result_int(), 200) << saved->body();
-    EXPECT_EQ(node.Send("POST", SaveTarget(players[2].UserId), players[2].Token, save).Status, 200);
-    EXPECT_EQ(AwaitBodyBytes(node, 0), 0);
-    const HttpReply read =
-        node.Send("POST", fmt::format("{}?verb=Get&path={}", Wire::Database, EscapeUrl(SavePath(players[1].UserId))),
-                  players[1].Token);
-    EXPECT_EQ(ParseRecord<DatabaseAnswer>(read.Body, Wire::Format).Value, save);
+/// The room that a body of `length` holds once `came` of it has come at once with its head: its first piece, or the
+/// length halved while that still holds what came and a byte more.
+std::size_t RoomOf(std::size_t came, std::size_t length) {
+    std::size_t room = length;
+    while ((room + 1) / 2 >= came + 1 && room > 4096)
+        room = (room + 1) / 2;
+    return std::max<std::size_t>(room, std::min<std::size_t>(length, 4096));
 }
 
-// A body that has come too slowly for any real client's holds its room for nothing: the slowest gives it to a body that
-// comes, of its account's own when its account's share is held, of any when the node's budget is. One that keeps its
-// pace keeps its room, and a body that finds only such bodies is refused for now.
-TEST_F(RequestBodiesTest, BodiesThatComeTooSlowlyGiveTheirRoomToThoseThatCome) {
+/// Heads of saves of `length` that each send so much of their body at once, and hold the rest, from the address.
+struct HeldSaves {
+    HeldSaves(net::io_context& io, int port, const SignInAnswer& player, int count, std::size_t sent,
+              std::size_t length, const char* from = "127.0.0.1")
+        : Save(SaveOf(length)), Sent(sent) {
+        for (int i = 0; i < count; ++i)
+            Heads.push_back(std::make_unique<SentHead>(
+                io, port, HeadOf(SaveTarget(player.UserId), player.Token, length) + Save.substr(0, sent), from));
+    }
+
+    /// Sends the rest of each whose connection the node has not closed, and counts those answered 200.
+    int Finish() {
+        int saved = 0;
+        for (const std::unique_ptr<SentHead>& head : Heads) {
+            beast::error_code error;
+            net::write(head->Socket, net::buffer(Save.substr(Sent)), error);
+            const auto answer = error ? std::nullopt : head->Answer();
+            saved += answer && answer->result_int() == 200 ? 1 : 0;
+        }
+        return saved;
+    }
+
+    /// How many the node has closed.
+    int Closed() {
+        int closed = 0;
+        for (const std::unique_ptr<SentHead>& head : Heads) {
+            closed += ClosedWithin(head->Socket, 200ms) ? 1 : 0;
+            head->Socket.non_blocking(false);
+        }
+        return closed;
+    }
+
+    std::string Save;
+    std::size_t Sent;
+    std::vector<std::unique_ptr<SentHead>> Heads;
+};
+
+// A body holds room in the node's budget for what has come of it, not for what its head declares, and takes more as
+// more comes; an account's bodies hold at most its share. One that finds a bound held takes its room from a body under
+// the same bound that has done less for its time, whatever its pace, and is refused for now when none has.
+TEST_F(RequestBodiesTest, ABodyHoldsWhatHasComeOfItAndTheBodiesThatDidLeastForTheirTimeGiveWay) {
     ServerSettings settings = Node::SettingsOf(Database(), {});
-    settings.MaxBodyMegabytes = 4;
+    settings.MaxBodyMegabytes = 1;
     Node node(settings);
-    const SignInAnswer stalled = node.SignIn(std::string(42, 's'));
-    const SignInAnswer keeping = node.SignIn(std::string(42, 'k'));
-    const SignInAnswer another = node.SignIn(std::string(42, 'a'));
+    const SignInAnswer holding = node.SignIn(std::string(42, 'h'));
     const SignInAnswer coming = node.SignIn(std::string(42, 'c'));
     net::io_context io;
-    const auto headOf = [&](const SignInAnswer& player, std::size_t length, const std::string& sent = "") {
-        return std::make_unique<SentHead>(io, node.Server->Port(),
-                                          HeadOf(SaveTarget(player.UserId), player.Token, length) + sent);
-    };
+    const int port = node.Server->Port();
 
-    // A device whose network went as it saved leaves its saves' heads on the node, and they hold its account's share.
-    std::vector<std::unique_ptr<SentHead>> stalls;
-    stalls.reserve(3);
-    for (std::size_t i = 1; i <= 3; ++i) {
-        stalls.push_back(headOf(stalled, Mebibyte));
-        ASSERT_EQ(AwaitBodyBytes(node, i * Mebibyte), i * Mebibyte) << "the node read its heads in turn";
+    // Saves that declare a mebibyte each and send a little of it hold the room of what came, however many they are;
+    // beside them another player's save goes through whole.
+    {
+        HeldSaves few(io, port, holding, 8, 8 * 1024, Mebibyte);
+        ASSERT_EQ(AwaitBodyBytes(node, 8 * RoomOf(8 * 1024, Mebibyte)), 8 * RoomOf(8 * 1024, Mebibyte));
+        EXPECT_EQ(node.Send("POST", SaveTarget(coming.UserId), coming.Token, SaveOf(400'000)).Status, 200);
+        EXPECT_EQ(few.Closed(), 0);
     }
-    EXPECT_EQ(node.Send("POST", SaveTarget(stalled.UserId), stalled.Token, SaveOf(100'000)).Status, 200)
-        << "its next save, from the device's new network";
-    EXPECT_TRUE(ClosedWithin(stalls[0]->Socket, 1s)) << "the first to stall made room";
-    stalls.clear();
     ASSERT_EQ(AwaitBodyBytes(node, 0), 0);
 
-    // Saves that keep their pace hold most of the node's budget, and heads without a sign-in that send nothing the
-    // rest.
-    const std::string save = SaveOf(Mebibyte);
-    const std::string smaller = SaveOf(200'000);
-    std::vector<std::unique_ptr<SentHead>> kept;
-    kept.reserve(4);
-    for (int i = 0; i < 3; ++i)
-        kept.push_back(headOf(keeping, save.size(), save.substr(0, AheadOfPace)));
-    kept.push_back(headOf(another, smaller.size(), smaller.substr(0, AheadOfPace)));
-    const std::size_t keptBytes = 3 * save.size() + smaller.size();
-    const std::size_t signIn = 60'000;
-    for (std::size_t held = keptBytes; held + signIn <= 4 * Mebibyte; held += signIn)
-        stalls.push_back(
-            std::make_unique<SentHead>(io, node.Server->Port(), HeadOf(std::string(Wire::SignIn), "", signIn)));
-    const std::size_t full = keptBytes + stalls.size() * signIn;
-    ASSERT_EQ(AwaitBodyBytes(node, full), full);
+    // Saves of a quarter of the budget, most of each far ahead of the slowest pace, fill it. Once they have had their
+    // moment, a save that comes at once has done more for its time and takes the room it needs from them; a body that
+    // comes more slowly than they do takes none, and is refused for now.
+    const std::size_t quarter = Mebibyte / 4;
+    const std::size_t most = 200 * 1024;
+    HeldSaves older(io, port, holding, 4, most, quarter);
+    ASSERT_EQ(AwaitBodyBytes(node, Mebibyte), Mebibyte);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(node.Send("POST", SaveTarget(coming.UserId), coming.Token, SaveOf(450'000)).Status, 200);
+    EXPECT_EQ(older.Closed(), 2) << "the two that did least made room";
+    HeldSaves newer(io, port, holding, 2, most, quarter);
+    ASSERT_EQ(AwaitBodyBytes(node, Mebibyte), Mebibyte);
+    HeldSaves trickle(io, port, coming, 1, 8 * 1024, quarter);
+    const auto refused = trickle.Heads[0]->Answer();
+    ASSERT_TRUE(refused) << "a slower body took the room of those that came faster";
+    EXPECT_EQ(refused->result_int(), 503);
+    EXPECT_EQ((*refused)[http::field::retry_after], "2");
+    EXPECT_EQ(older.Closed() + newer.Closed(), 2);
+    EXPECT_EQ(older.Finish() + newer.Finish(), 4) << "those that kept their room were saved";
+    EXPECT_EQ(Series(node, R"(brackwold_bodies_refused_total{reason="full"})"), 1);
+    ASSERT_EQ(AwaitBodyBytes(node, 0), 0);
 
-    // Another player's save goes through on the room of the slowest. One larger than what the saves that keep their
-    // pace leave finds no room once every stalled head has gone, and is told to come again.
-    EXPECT_EQ(node.Send("POST", SaveTarget(coming.UserId), coming.Token, SaveOf(500'000)).Status, 200);
-    const auto beyond = headOf(coming, Mebibyte)->Answer();
-    ASSERT_TRUE(beyond);
-    EXPECT_EQ(beyond->result_int(), 503);
-    int closed = 0;
-    for (const std::unique_ptr<SentHead>& head : stalls)
-        closed += ClosedWithin(head->Socket, 1s) ? 1 : 0;
-    EXPECT_EQ(closed, std::ssize(stalls)) << "stalled heads closed";
-    EXPECT_EQ(AwaitBodyBytes(node, keptBytes), keptBytes);
+    // An account's share: another account's saves of the largest size, sent nearly whole, hold it; one more that comes
+    // more slowly than they did is refused for its account, and the other account's save is not.
+    settings.MaxBodyMegabytes = 8;
+    Node larger(settings);
+    const SignInAnswer sharing = larger.SignIn(std::string(42, 's'));
+    const SignInAnswer other = larger.SignIn(std::string(42, 'o'));
+    HeldSaves share(io, larger.Server->Port(), sharing, 3, Mebibyte - 1024, Mebibyte);
+    ASSERT_EQ(AwaitBodyBytes(larger, 3 * Mebibyte), 3 * Mebibyte);
+    HeldSaves beyond(io, larger.Server->Port(), sharing, 1, 8 * 1024, Mebibyte);
+    const auto beyondShare = beyond.Heads[0]->Answer();
+    ASSERT_TRUE(beyondShare);
+    EXPECT_EQ(beyondShare->result_int(), 429);
+    EXPECT_EQ(ParseRecord<Wire::WireError>(beyondShare->body(), Wire::Format).Status,
+              CallableStatusCode::ResourceExhausted);
+    EXPECT_EQ(larger.Send("POST", SaveTarget(other.UserId), other.Token, SaveOf(Mebibyte)).Status, 200);
+    EXPECT_EQ(share.Finish(), 3);
+    EXPECT_EQ(Series(larger, R"(brackwold_bodies_refused_total{reason="account"})"), 1);
+    const HttpReply read = larger.Send(
+        "POST", fmt::format("{}?verb=Get&path={}", Wire::Database, EscapeUrl(SavePath(sharing.UserId))), sharing.Token);
+    EXPECT_EQ(ParseRecord<DatabaseAnswer>(read.Body, Wire::Format).Value, share.Save);
+}
 
-    for (std::size_t k = 0; k < kept.size(); ++k) {
-        const std::string& body = k < 3 ? save : smaller;
-        net::write(kept[k]->Socket, net::buffer(body.substr(AheadOfPace)));
-        const auto answer = kept[k]->Answer();
-        ASSERT_TRUE(answer) << "a save that kept its pace went";
-        EXPECT_EQ(answer->result_int(), 200) << answer->body();
-    }
+// Where the node's budget is held, the bodies of an address that holds more than its share make room first, however
+// fast they come: a few addresses cannot keep it from the players of others.
+TEST_F(RequestBodiesTest, AFewAddressesCannotKeepTheBudgetForBodiesFromTheRest) {
+    ServerSettings settings = Node::SettingsOf(Database(), {});
+    settings.MaxBodyMegabytes = 1;
+    Node node(settings);
+    const SignInAnswer holding = node.SignIn(std::string(42, 'h'));
+    const SignInAnswer player = node.SignIn(std::string(42, 'p'));
+    net::io_context io;
+    const std::size_t quarter = Mebibyte / 4;
+    HeldSaves fast(io, node.Server->Port(), holding, 4, 200 * 1024, quarter, "127.0.7.1");
+    ASSERT_EQ(AwaitBodyBytes(node, Mebibyte), Mebibyte);
+    std::this_thread::sleep_for(500ms);
+    // A player's save from another address, more slowly than they come.
+    HeldSaves slow(io, node.Server->Port(), player, 1, 8 * 1024, quarter, "127.0.7.2");
+    EXPECT_EQ(fast.Closed(), 1) << "the address that held the budget made room";
+    EXPECT_EQ(slow.Finish(), 1);
+    EXPECT_EQ(fast.Finish(), 3);
 }
 
 // A body costs the node what has come of it, not what its head declares: 200 accounts that each begin a save of a
 // mebibyte and send a sixteenth of it take a few tens of megabytes of the node's memory, where the whole of what they
-// declared would be 200; a thousand sign-ins' heads that declare the most a call may send and send nothing more take
-// a few kilobytes each, where what they declared would be 64 MB.
+// declared would be 200; a thousand heads of a call that needs no sign-in, each declaring the most a call may send and
+// sending nothing more, take a few kilobytes each, where what they declared would be 64 MB.
 TEST_F(RequestBodiesTest, ABodyTakesTheMemoryOfWhatHasCome) {
     const TemporaryFolder folder;
     const std::string settingsPath = (folder.Path() / "server.json").string();
@@ -303,11 +312,11 @@ TEST_F(RequestBodiesTest, ABodyTakesTheMemoryOfWhatHasCome) {
     heads.clear();
 
     const std::int64_t beforeSignIns = node.ResidentKilobytes();
+    const std::string call = fmt::format("{}{}", Wire::CallPrefix, BackendFunctions::RetrieveServerSettings);
     const std::array<const char*, 4> addresses = {"127.0.3.1", "127.0.3.2", "127.0.3.3", "127.0.3.4"};
     heads.reserve(1000);
     for (int i = 0; i < 1000; ++i)
-        heads.push_back(std::make_unique<SentHead>(io, std::stoi(node.Url.Port),
-                                                   HeadOf(std::string(Wire::SignIn), "", 64 * 1024),
+        heads.push_back(std::make_unique<SentHead>(io, std::stoi(node.Url.Port), HeadOf(call, "", 64 * 1024),
                                                    addresses[static_cast<std::size_t>(i) % addresses.size()]));
     std::this_thread::sleep_for(1s);
     const std::int64_t signInsWaiting = node.ResidentKilobytes();

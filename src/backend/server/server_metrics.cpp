@@ -120,8 +120,8 @@ void ServerMetrics::WriteConnections(Writer& out) const {
                UnknownTokensRefused.load());
     out.Single(
         "brackwold_connections_evicted_total", "counter",
-        "Idle connections, and those whose bodies came too slowly, closed to make room for new ones or for a new "
-        "body.",
+        "Idle connections, and those whose bodies had done least for their time, closed to make room for new ones or "
+        "for a body that came faster.",
         Evicted.load());
     out.Single("brackwold_websockets", "gauge",
                "WebSockets open, among the connections; they may hold all of the node's cap but a tenth, which stays "

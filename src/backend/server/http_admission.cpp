@@ -200,27 +200,6 @@ std::shared_ptr<Deadline> FirstLive(const std::list<IdleEntry>& list, bool& goin
 
 } // namespace
 
-template <typename Of>
-const IdleEntry* HttpServer::Impl::SlowestBody(const Of& of, bool& going) const {
-    // One that keeps its pace is a request under way, and never chosen.
-    const Deadline::Clock::time_point now = Deadline::Clock::now();
-    const IdleEntry* slowest = nullptr;
-    Deadline::Clock::time_point since = now;
-    for (const IdleEntry& reading : Reading) {
-        if (!of(*reading.Connection))
-            continue;
-        if (reading.Live.expired()) {
-            going = true;
-            continue;
-        }
-        if (const Deadline::Clock::time_point behind = reading.Connection->BodyBehind(); behind <= since) {
-            since = behind;
-            slowest = &reading;
-        }
-    }
-    return slowest;
-}
-
 std::pair<std::shared_ptr<Deadline>, Deadline::Clock::time_point>
 HttpServer::Impl::LongestWaiting(const std::list<IdleEntry>& requests, const std::string* address, bool& going) {
     // Chosen by their entries, whose connections' fields stay while they are listed, even once their last owners are
@@ -237,8 +216,13 @@ HttpServer::Impl::LongestWaiting(const std::list<IdleEntry>& requests, const std
         going = true;
     }
     // A body that has come more slowly than any real client's holds its place for nothing, as one that waits does.
-    const IdleEntry* slowest =
-        SlowestBody([address](const Deadline& body) { return !address || *body.ClientAddress == *address; }, going);
+    // One that keeps its pace is a request under way, and never chosen here.
+    const Deadline::Clock::time_point now = Deadline::Clock::now();
+    const IdleEntry* slowest = LeastBody(
+        [address, now](const Deadline& body) {
+            return (!address || *body.ClientAddress == *address) && body.BodyBehind() <= now;
+        },
+        [](const Deadline& body) { return static_cast<double>(body.BodyBehind().time_since_epoch().count()); }, going);
     if (slowest && slowest->Connection->BodyBehind() < since) {
         since = slowest->Connection->BodyBehind();
         longest = slowest;
@@ -296,7 +280,9 @@ bool HttpServer::Impl::MakeRoom(bool forAConnection) {
         if (!evicted && forAConnection) {
             // What holds the tenth kept for calls is bodies that come, each at its own pace: the one that has done
             // least for its time goes, so that operators and players are answered whatever pace those keep.
-            if (const IdleEntry* least = LeastDoneBody([](const Deadline&) { return true; }, going))
+            const Deadline::Clock::time_point now = Deadline::Clock::now();
+            if (const IdleEntry* least = LeastBody([](const Deadline&) { return true; },
+                                                   [now](const Deadline& body) { return body.BodyPace(now); }, going))
                 evicted = least->Live.lock();
             if (!evicted && going)
                 return true;

@@ -10,10 +10,10 @@ namespace brackwold {
 
 using namespace HttpServerParts;
 
-const IdleEntry* HttpServer::Impl::LeastDoneBody(const std::function<bool(const Deadline&)>& of, bool& going) const {
-    const Deadline::Clock::time_point now = Deadline::Clock::now();
+const IdleEntry* HttpServer::Impl::LeastBody(const std::function<bool(const Deadline&)>& of,
+                                             const std::function<double(const Deadline&)>& rank, bool& going) const {
     const IdleEntry* least = nullptr;
-    double leastPace = 0;
+    double leastRank = 0;
     for (const IdleEntry& reading : Reading) {
         if (!of(*reading.Connection))
             continue;
@@ -21,8 +21,8 @@ const IdleEntry* HttpServer::Impl::LeastDoneBody(const std::function<bool(const 
             going = true;
             continue;
         }
-        if (const double pace = reading.Connection->BodyPace(now); !least || pace < leastPace) {
-            leastPace = pace;
+        if (const double ranked = rank(*reading.Connection); !least || ranked < leastRank) {
+            leastRank = ranked;
             least = &reading;
         }
     }
@@ -76,11 +76,13 @@ std::shared_ptr<Deadline> HttpServer::Impl::BodyToMakeRoom(const Deadline& body,
     };
     const Deadline::Clock::time_point now = Deadline::Clock::now();
     const auto judged = [&](const Deadline& other) { return under(other) && other.BodyJudged(now); };
+    const auto pace = [now](const Deadline& other) { return other.BodyPace(now); };
     if (bound == ByteBudget::NoRoom::Node && !ownAddressOnly)
-        if (const IdleEntry* beyond = LeastDoneBody(
-                [&](const Deadline& other) { return judged(other) && overShare(other.BodyRoom.Address()); }, going))
+        if (const IdleEntry* beyond =
+                LeastBody([&](const Deadline& other) { return judged(other) && overShare(other.BodyRoom.Address()); },
+                          pace, going))
             return beyond->Live.lock();
-    const IdleEntry* least = LeastDoneBody(judged, going);
+    const IdleEntry* least = LeastBody(judged, pace, going);
     if (!least || least->Connection->BodyPace(now) >= body.BodyPace(now))
         return nullptr;
     return least->Live.lock();

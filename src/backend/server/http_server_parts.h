@@ -287,14 +287,11 @@ struct HttpServer::Impl {
     void Unplace(Deadline& connection);
     /// EvictIdle, or EvictWebSocket when not for a connection.
     bool MakeRoom(bool forAConnection);
-    /// Under IdleMutex: of the bodies being read that `of` takes, the one that has been behind
-    /// HttpTimeouts::MinBodyRate the longest; none when each keeps its pace. Notes one that is going, as LongestWaiting
-    /// does.
-    template <typename Of>
-    const HttpServerParts::IdleEntry* SlowestBody(const Of& of, bool& going) const;
-    /// Under IdleMutex: of the bodies being read that `of` takes, the one that has done least for its time
-    /// (Deadline::BodyPace), whatever its pace. Notes one that is going.
-    const HttpServerParts::IdleEntry* LeastDoneBody(const std::function<bool(const Deadline&)>& of, bool& going) const;
+    /// Under IdleMutex: of the bodies being read that `of` takes, the one that `rank` puts first, the least: the one
+    /// that has been behind HttpTimeouts::MinBodyRate the longest (Deadline::BodyBehind), or that has done least for
+    /// its time (Deadline::BodyPace). Notes one that is going, as LongestWaiting does.
+    const HttpServerParts::IdleEntry* LeastBody(const std::function<bool(const Deadline&)>& of,
+                                                const std::function<double(const Deadline&)>& rank, bool& going) const;
     /// Under IdleMutex: of the connections that wait for a request and those whose bodies have come too slowly, the
     /// one that has done so the longest, and since when; of the address's alone when it names one. Notes one that is
     /// going, as FirstLive does. The caller holds what it gives past the lock, as its last owner would end it.

@@ -285,6 +285,10 @@ TEST(GlRenderer, AFrameThatMadeOrReleasedCopiesGivesFreedMemoryBack) {
             std::memset(blocks.back().get(), 1, BlockBytes);
         }
         const std::unique_ptr<char[]> staying(new char[BlockBytes]);
+        // Seen from outside: an optimiser drops a block that nothing reads, and the freed ones then go back with the
+        // heap's top at once, leaving no hole to give back.
+        char* volatile seen = staying.get();
+        (void)seen;
         blocks.clear();
         const long held = ResidentPages();
         renderer.Capture(list, 4, 4);

@@ -131,7 +131,8 @@ std::int64_t Series(const std::string& metrics, const std::string& name) {
 
 /// Whether the node's process holds what its allocator keeps and no more. AddressSanitizer's allocator keeps what is
 /// freed in quarantine and in its threads' caches, which the process's memory counts as held; the node's own count of
-/// its answers' bytes tells what they hold in that build too.
+/// its answers' bytes tells what they hold in that build too, and CI runs this test again in a build without the
+/// sanitizers, whose node gives back what it frees.
 #if __has_feature(address_sanitizer)
 constexpr bool ProcessMemoryIsWeighed = false;
 #else

@@ -231,8 +231,14 @@ TEST(GlRenderer, LeavesOutTheLargestLevelOfAPageDrawnOnlySmall) {
     EXPECT_EQ(stats.ResidentBytes, TextureBytes(Side, Side, 4, 3));
 }
 
-// The sanitizers' allocator is not glibc's, whose heap this watches.
+/// Whether this build's heap is glibc's, whose holes the renderer gives back. The sanitizers bring an allocator of
+/// their own, which keeps what is freed: CI runs this check again in a build without them.
 #if defined(__GLIBC__) && !__has_feature(address_sanitizer)
+constexpr bool HeapIsGlibcs = true;
+#else
+constexpr bool HeapIsGlibcs = false;
+#endif
+
 long ResidentPages() {
     long size = 0;
     long resident = 0;
@@ -243,6 +249,8 @@ long ResidentPages() {
 // Many small blocks freed below one that stays are holes in glibc's heap, which it keeps. A frame that made a page's
 // copy, or released the other screens' pages, gives their memory back.
 TEST(GlRenderer, AFrameThatMadeOrReleasedCopiesGivesFreedMemoryBack) {
+    if (!HeapIsGlibcs)
+        GTEST_SKIP() << "this build's allocator is not glibc's, whose heap this watches";
     const GlSurface surface(GlSurface::Kind::Offscreen);
     GlRenderer renderer;
     Texture page(TextureFormat::Rgba, 1, 1);
@@ -298,7 +306,6 @@ TEST(GlRenderer, AFrameThatMadeOrReleasedCopiesGivesFreedMemoryBack) {
             EXPECT_LT(held - ResidentPages(), megabyte) << name;
     }
 }
-#endif
 
 // Pages read from their files together: drawn small, then at their size, each copy is made anew from its file with
 // the level that it lacked, and shows what a renderer that drew them at their size first shows.

@@ -1,4 +1,8 @@
 #include "base/crypto/signature.h"
+#include "base/json/json.h"
+#include "base/records/serialization.h"
+#include "engine/assets/assets.h"
+#include "game/online/schedule/recurring_schedule.h"
 #include "tests/game/online/server_node.h"
 #include "tests/game/shop/purchase_records.h"
 
@@ -6,6 +10,21 @@
 
 namespace brackwold {
 namespace {
+
+/// How the offer lists of the bundle that the node serves recur.
+RecurringSchedule ListRecurrence() {
+    const Json bundle = ParseJson(Assets::Installed().Read("baked/bundles/offer_list.json"), "offer_list.json");
+    return FromJson<RecurringSchedule>(bundle.at("Recurrence"), JsonFormat::Tuning(), "offer_list.json");
+}
+
+/// An hour after the start of the list that runs at the time, or of the next one if that hour has passed.
+DateTimeOffset AnHourIntoAList(const RecurringSchedule& recurrence, DateTimeOffset time) {
+    const TimeSpan hour = TimeSpan::FromHours(1);
+    RecurringEvent list = NextRecurringEvent(recurrence, time);
+    if (list.Start + hour <= time)
+        list = NextRecurringEvent(recurrence, list.End);
+    return list.Start + hour;
+}
 
 /// The sample store's key, which the node checks receipts with.
 std::string SigningKey() {
@@ -19,13 +38,12 @@ protected:
                               .ServesBundles = true,
                               .DefaultSchedules = {{"offer-list", "offer_list.json"}},
                               .StoreSigningKey = SigningKey()}) {
-        // That bundle's offer lists run 96 hours and rest 24, from its origin: for the list's bundle, the node's clock
-        // goes to an hour into one, where the list sells. The other offers keep the day they were bought on.
+        // The node's clock goes on to an hour into one of that bundle's lists, where the list sells whatever the day
+        // the test runs on. The other offers keep the day they were bought on.
         if (std::string_view(PurchaseRecordCases[std::get<0>(GetParam())].Name) != "OfferListBundle")
             return;
-        const std::int64_t cycle = TimeSpan::FromHours(96 + 24).Ticks();
-        const std::int64_t phase = (SystemClock().UtcNow() - DateTimeOffset(2026, 6, 2)).Ticks() % cycle;
-        MoveClock(TimeSpan::FromTicks((cycle - phase + TimeSpan::FromHours(1).Ticks()) % cycle));
+        const DateTimeOffset now = SystemClock().UtcNow();
+        MoveClock(AnHourIntoAList(ListRecurrence(), now) - now);
     }
 };
 

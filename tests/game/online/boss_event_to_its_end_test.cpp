@@ -47,9 +47,8 @@ protected:
     }
 
     void PlayToItsEndAndPast() {
-        // The Knight fights it, so the day is one of an event of his faction, on either service: the wall clock's day,
-        // which a shared server's would be, may fall in any faction's event.
-        this->StartOn("2026-06-10T12:00");
+        // The Knight fights it: a day of an event of his faction.
+        this->StartOn(this->FirstDay);
         this->Play("chapter 21 \n give Heroes/Knight 1 \n wait 4");
         OpenPanel();
         const std::string id = this->template Resolve<IBossEventFeatureModel>().CurrentId().Value();

@@ -98,8 +98,8 @@ protected:
 };
 
 TEST_F(LuckyDrawToItsEndOnAServerTest, OnASharedServer) {
-    // The day that the game's own service starts on, where a draw runs: the wall clock's may lie between two draws.
-    StartOn("2026-06-10T12:00");
+    // A day that a draw runs on.
+    StartOn(FirstDay);
     PlayToItsEndAndPast();
 }
 

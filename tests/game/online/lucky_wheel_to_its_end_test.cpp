@@ -75,8 +75,8 @@ protected:
     }
 
     void PlayToItsEndAndPast() {
-        if (Away().Date)
-            this->StartOn(Away().Date);
+        // Without a date of its own, on a day that both wheels run on.
+        this->StartOn(Away().Date ? std::string_view(Away().Date) : this->FirstDay);
         this->Play("chapter 4 \n restart \n wait 2");
         this->Await([&] { return IsActive(); }, "the wheel's event");
         const int event = Wheel().Id();

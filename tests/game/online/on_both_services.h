@@ -27,6 +27,9 @@ protected:
     virtual void KeepOpenFor(int hours) = 0;
     /// Sets the game's clock to a date ("2035-06-13T12:00"), and the service's too, before anything is played.
     virtual void StartOn(std::string_view date) = 0;
+    /// The day that the game's clock starts on. A shared server's is the wall clock's, which can fall on any day of a
+    /// timed mode's round, a gap or another faction's event; a test that needs a running event starts both here.
+    static constexpr std::string_view FirstDay = "2026-06-10T12:00";
 };
 
 template <template <class> class Body>

@@ -12,6 +12,10 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 #include <boost/asio/post.hpp>
 #include <fmt/format.h>
@@ -32,12 +36,77 @@ constexpr std::size_t MessagePiece = 1536;
 /// How long a client has to answer the close of a WebSocket that held no listener, before the node just ends it.
 constexpr auto CloseAnswerTime = std::chrono::seconds(2);
 
+/// What an encoding holds of the answers' budget while sockets' outboxes keep it, kept in the encoding's own control
+/// block (as its deleter): every outbox that holds the encoding finds the same room, so that an encoding held once
+/// counts once, under the account of the first listener that queued it, and its room goes back when the last outbox
+/// has written or dropped it. What else holds the encoding, as the service's snapshot does for a moment, holds no room.
+class EncodingRoom {
+public:
+    EncodingRoom() : _state(std::make_unique<State>()) {}
+
+    void operator()(const std::string* encoding) const { delete encoding; }
+
+    /// Takes the encoding's room for the account unless another outbox holds it already; each that takes it
+    /// releases it once.
+    ByteBudget::NoRoom Take(ByteBudget& budget, const std::optional<std::string>& account, std::size_t bytes) const {
+        const std::scoped_lock lock(_state->Mutex);
+        if (_state->Outboxes == 0)
+            if (const ByteBudget::NoRoom refusal = budget.Take(account, bytes, _state->Room);
+                refusal != ByteBudget::NoRoom::None)
+                return refusal;
+        ++_state->Outboxes;
+        return ByteBudget::NoRoom::None;
+    }
+
+    void Release() const {
+        const std::scoped_lock lock(_state->Mutex);
+        if (--_state->Outboxes == 0)
+            _state->Room.Give();
+    }
+
+private:
+    struct State {
+        std::mutex Mutex;
+        ByteBudget::Hold Room;
+        std::size_t Outboxes = 0;
+    };
+    std::unique_ptr<State> _state;
+};
+
+/// An outbox's share of its message's encoding's room, released with the message.
+class RoomClaim {
+public:
+    RoomClaim() = default;
+    explicit RoomClaim(const EncodingRoom* room) : _room(room) {}
+    RoomClaim(RoomClaim&& other) noexcept : _room(std::exchange(other._room, nullptr)) {}
+    RoomClaim& operator=(RoomClaim&& other) noexcept {
+        if (this != &other) {
+            Release();
+            _room = std::exchange(other._room, nullptr);
+        }
+        return *this;
+    }
+    RoomClaim(const RoomClaim&) = delete;
+    RoomClaim& operator=(const RoomClaim&) = delete;
+    ~RoomClaim() { Release(); }
+
+private:
+    void Release() {
+        if (const EncodingRoom* room = std::exchange(_room, nullptr))
+            room->Release();
+    }
+
+    const EncodingRoom* _room = nullptr;
+};
+
 /// A message as it goes out. A snapshot's is its listener's few bytes around the result, whose encoding every
 /// listener of one change shares: one account's listeners on one path cost one encoding of it, not one each.
 struct Frame {
     std::string Head;
     std::shared_ptr<const std::string> Shared;
     std::string Tail;
+    /// Declared after the encoding, so that it is released while the encoding, and its room, are still there.
+    RoomClaim Claim;
 
     std::size_t Size() const { return Head.size() + (Shared ? Shared->size() : 0) + Tail.size(); }
 };
@@ -47,7 +116,8 @@ Frame SnapshotFrame(long long clientId, const ListenSnapshot& snapshot) {
     if (!snapshot.Json)
         return {.Head = Serialize(Wire::SnapshotMessage{.Id = clientId, .Error = snapshot.Error}, Wire::Format)};
     if (!snapshot.Encoded)
-        snapshot.Encoded = std::make_shared<const std::string>(JsonScan::Quote(*snapshot.Json));
+        snapshot.Encoded =
+            std::shared_ptr<const std::string>(new std::string(JsonScan::Quote(*snapshot.Json)), EncodingRoom());
     return {.Head = fmt::format(R"({{"id":{},"json":)", clientId),
             .Shared = snapshot.Encoded,
             .Tail = fmt::format(R"(,"error":{}}})", static_cast<int>(snapshot.Error))};
@@ -311,8 +381,34 @@ private:
                           if (self->_listens.empty() && !self->_finished)
                               self->AwaitListener();
                       }
+                      if (frame.Shared && !self->TakeRoom(frame, clientId))
+                          return;
                       self->Send(std::move(frame));
                   });
+    }
+
+    /// A snapshot's encoding holds its room among the answers being written while an outbox keeps it, under its
+    /// listener's account (EncodingRoom). Where the node's budget or the account's share has none left, the socket
+    /// ends as one whose outbox overflows does, and what waited in it goes: its client connects again and is sent
+    /// snapshots, while a client that reads nothing holds no more than the budget.
+    bool TakeRoom(Frame& frame, long long clientId) {
+        if (_finished)
+            return false;
+        const EncodingRoom* room = std::get_deleter<EncodingRoom>(frame.Shared);
+        if (!room)
+            return true;
+        const auto found = _listens.find(clientId);
+        const ByteBudget::NoRoom refusal = room->Take(
+            _server.Answers, found == _listens.end() ? std::nullopt : found->second.Account, frame.Shared->size());
+        if (refusal == ByteBudget::NoRoom::None) {
+            frame.Claim = RoomClaim(room);
+            return true;
+        }
+        ++(refusal == ByteBudget::NoRoom::Node ? _server.Metrics.WebSocketsEndedFull
+                                               : _server.Metrics.WebSocketsEndedForAccount);
+        beast::get_lowest_layer(_socket).close();
+        Finish();
+        return false;
     }
 
     void Drop(long long clientId) {

@@ -149,7 +149,8 @@ void ServerMetrics::WriteConnections(Writer& out) const {
     out.Single(
         "brackwold_answer_bytes", "gauge",
         "What the answers being written take of the node's budget: each that its client's socket may not take at "
-        "once, from its making until its client has read it.",
+        "once, from its making until its client has read it, and each snapshot's encoding that WebSockets hold to "
+        "send, once however many send it.",
         AnswerBytes.load());
     out.Reasons("brackwold_answers_refused_total",
                 "Answers refused for now, as the answers being written held the node's budget (503) or their "
@@ -159,6 +160,10 @@ void ServerMetrics::WriteConnections(Writer& out) const {
                "Connections ended as their clients read an answer or a WebSocket's messages too slowly to be a real "
                "client's.",
                SlowReadersEnded.load());
+    out.Reasons("brackwold_websockets_ended_for_answers_total",
+                "WebSockets ended as a snapshot that waited for its client found the answers being written holding the "
+                "node's budget or its account's share; the client connects again and is sent snapshots.",
+                {{"full", WebSocketsEndedFull.load()}, {"account", WebSocketsEndedForAccount.load()}});
 }
 
 std::string ServerMetrics::Text(const NodeProbes& probes) const {

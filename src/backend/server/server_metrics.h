@@ -69,6 +69,9 @@ public:
     std::atomic<std::int64_t> AnswersRefusedFull = 0;
     std::atomic<std::int64_t> AnswersRefusedForAccount = 0;
     std::atomic<std::int64_t> SlowReadersEnded = 0;
+    /// WebSockets ended as a snapshot found no room among the answers being written, the node's or its account's.
+    std::atomic<std::int64_t> WebSocketsEndedFull = 0;
+    std::atomic<std::int64_t> WebSocketsEndedForAccount = 0;
 
     /// All of it, with what the node's probes say.
     std::string Text(const NodeProbes& probes) const;

@@ -1,3 +1,4 @@
+#include "backend/json_scan.h"
 #include "backend/server/beast_streams.h"
 #include "backend/server/wire.h"
 #include "base/files/temporary_folder.h"
@@ -279,6 +280,75 @@ TEST_F(UnreadAnswersTest, AWebSocketThatDoesNotReadItsSnapshotsEnds) {
     EXPECT_EQ(series("brackwold_listeners"), 1);
     EXPECT_EQ(series("brackwold_slow_readers_ended_total"), 1);
     EXPECT_EQ(series("brackwold_websockets"), 1);
+}
+
+// What a WebSocket's client leaves unread holds room among the answers being written, as an answer does: one account's
+// two sockets that listen to its save and read nothing hold each encoding once, and once its writes have filled the
+// account's share they end, though their grace has not, and what waited for them goes. Another player who reads gets
+// every snapshot meanwhile.
+TEST_F(UnreadAnswersTest, AWebSocketsUnreadSnapshotsHoldTheirAccountsShareAndNoMore) {
+    Node node(Node::SettingsOf(Database(), {}), {}, {.ReadGrace = 30s});
+    const SignInAnswer silentPlayer = node.SignIn(std::string(42, 'x'));
+    const SignInAnswer player = node.SignIn(std::string(42, 'y'));
+    const auto saveOf = [](int version) {
+        std::string save = LargeSave();
+        save[save.size() - 3] = static_cast<char>('a' + version);
+        return save;
+    };
+    for (const SignInAnswer& account : {silentPlayer, player})
+        ASSERT_EQ(node.Send("POST", WriteTarget(account.UserId), account.Token, saveOf(0)).Status, 200);
+    const auto series = [&](const std::string& name) {
+        return Series(node.Send("GET", std::string(Wire::NodeMetrics), "", "").Body, name);
+    };
+    const auto awaitSeries = [&](const std::string& name, auto done) {
+        for (int i = 0; i < 500 && !done(series(name)); ++i)
+            std::this_thread::sleep_for(10ms);
+        return series(name);
+    };
+    const auto listenTo = [](const SignInAnswer& account) {
+        return Wire::ListenMessage{.Id = 1,
+                                   .Token = account.Token,
+                                   .Target = {.Kind = ListenKind::DatabasePath, .Path = SavePath(account.UserId)}};
+    };
+
+    net::io_context io;
+    std::vector<std::unique_ptr<RawWebSocket>> silent;
+    for (const char* from : {"127.0.0.61", "127.0.0.62"}) {
+        silent.push_back(std::make_unique<RawWebSocket>(SmallWindowFrom(io, from, node.Server->Port())));
+        silent.back()->handshake("127.0.0.1", std::string(Wire::Listen));
+        silent.back()->write(net::buffer(Serialize(listenTo(silentPlayer), Wire::Format)));
+    }
+    const std::unique_ptr<RawWebSocket> reading = UpgradeFrom(io, "127.0.0.63", node.Server->Port());
+    EXPECT_EQ(ListenOn(*reading, listenTo(player)).Json, saveOf(0));
+    const auto readNext = [&] {
+        beast::flat_buffer buffer;
+        reading->read(buffer);
+        return ParseRecord<Wire::SnapshotMessage>(beast::buffers_to_string(buffer.data()), Wire::Format).Json;
+    };
+
+    // A change's snapshot is encoded once for both silent sockets, and counts once.
+    const auto encoding = static_cast<std::int64_t>(JsonScan::Quote(saveOf(0)).size());
+    awaitSeries("brackwold_listeners", [](std::int64_t listeners) { return listeners == 3; });
+    const std::int64_t first =
+        awaitSeries("brackwold_answer_bytes", [&](std::int64_t bytes) { return bytes >= encoding; });
+    EXPECT_GE(first, encoding);
+    ASSERT_EQ(node.Send("POST", WriteTarget(silentPlayer.UserId), silentPlayer.Token, saveOf(1)).Status, 200);
+    EXPECT_EQ(awaitSeries("brackwold_answer_bytes", [&](std::int64_t bytes) { return bytes > first; }),
+              first + encoding);
+
+    // Past the account's share of 4 MB, its sockets end; the reading player's snapshots all arrive.
+    for (int version = 2; version < 6; ++version) {
+        const HttpReply written =
+            node.Send("POST", WriteTarget(silentPlayer.UserId), silentPlayer.Token, saveOf(version));
+        EXPECT_TRUE(written.Status == 200 || written.Status == 429) << written.Status;
+        ASSERT_EQ(node.Send("POST", WriteTarget(player.UserId), player.Token, saveOf(version)).Status, 200);
+        EXPECT_EQ(readNext(), saveOf(version));
+    }
+    EXPECT_EQ(awaitSeries("brackwold_websockets", [](std::int64_t open) { return open == 1; }), 1);
+    EXPECT_EQ(series(R"(brackwold_websockets_ended_for_answers_total{reason="account"})"), 2);
+    EXPECT_EQ(series("brackwold_slow_readers_ended_total"), 0);
+    EXPECT_EQ(awaitSeries("brackwold_answer_bytes", [](std::int64_t bytes) { return bytes == 0; }), 0);
+    EXPECT_EQ(series("brackwold_listeners"), 1);
 }
 
 } // namespace

@@ -32,6 +32,11 @@ constexpr std::size_t WritePiece = 64 * 1024;
 constexpr std::size_t ListenersPerConnection = 1024;
 /// What a WebSocket's buffer grows by at each read of a message, at most: a network frame's worth.
 constexpr std::size_t MessagePiece = 1536;
+/// The node's own bytes (a snapshot's few around its encoding, a refusal) that a socket's client may leave unread
+/// before the node reads no more of its messages: each message that it sends may be answered with some forty bytes,
+/// and a client that sent a byte's messages and read none of their answers held some fourteen times what it sent in
+/// the node. A game sends a few dozen listeners and reads their answers as they come.
+constexpr std::size_t OwnBytesAhead = 64 * 1024;
 
 /// How long a client has to answer the close of a WebSocket that held no listener, before the node just ends it.
 constexpr auto CloseAnswerTime = std::chrono::seconds(2);
@@ -108,7 +113,8 @@ struct Frame {
     /// Declared after the encoding, so that it is released while the encoding, and its room, are still there.
     RoomClaim Claim;
 
-    std::size_t Size() const { return Head.size() + (Shared ? Shared->size() : 0) + Tail.size(); }
+    std::size_t Size() const { return OwnSize() + (Shared ? Shared->size() : 0); }
+    std::size_t OwnSize() const { return Head.size() + Tail.size(); }
 };
 
 /// {"id", "json", "error"}, as Wire::SnapshotMessage is written.
@@ -304,6 +310,11 @@ private:
             } else if (listened) {
                 self->AwaitListener();
             }
+            // Its client reads none of what was answered: its next messages wait in its socket until it does.
+            if (self->_ownBytes > OwnBytesAhead) {
+                self->_readWaits = true;
+                return;
+            }
             self->Read();
         };
         _socket.async_read_some(_buffer, MessagePiece, std::move(read));
@@ -431,6 +442,7 @@ private:
         if (_finished)
             return;
         _outboxBytes += frame.Size();
+        _ownBytes += frame.OwnSize();
         if (_outboxBytes > OutboxLimit) {
             beast::get_lowest_layer(_socket).close();
             return Finish();
@@ -464,12 +476,22 @@ private:
                                      if (beast::buffer_bytes(*self->_unsent) == 0) {
                                          self->_unsent.reset();
                                          self->_outboxBytes -= self->_outbox.front().Size();
+                                         self->_ownBytes -= self->_outbox.front().OwnSize();
                                          self->_outbox.pop_front();
+                                         self->ReadOnceRead();
                                      }
                                      if (self->_outbox.empty())
                                          return self->Rearm();
                                      self->Write();
                                  });
+    }
+
+    /// Reads the client's messages again once it has read what was answered.
+    void ReadOnceRead() {
+        if (!_readWaits || _finished || _ownBytes > OwnBytesAhead / 2)
+            return;
+        _readWaits = false;
+        Read();
     }
 
     void Finish() {
@@ -493,6 +515,9 @@ private:
     beast::flat_buffer _buffer;
     std::deque<Frame> _outbox;
     std::size_t _outboxBytes = 0;
+    /// What of the outbox is the node's own, and whether the next message is left unread until less of it is.
+    std::size_t _ownBytes = 0;
+    bool _readWaits = false;
     /// What is left to write of the outbox's first message; since when the outbox has had something, and how much of
     /// it the client's socket has taken since; when its wait for a listener ends, if it waits.
     std::optional<beast::buffers_suffix<std::array<net::const_buffer, 3>>> _unsent;

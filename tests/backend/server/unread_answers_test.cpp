@@ -351,5 +351,39 @@ TEST_F(UnreadAnswersTest, AWebSocketsUnreadSnapshotsHoldTheirAccountsShareAndNoM
     EXPECT_EQ(series("brackwold_listeners"), 1);
 }
 
+// A client that sends messages and reads none of their answers has no more of them read once the node holds a few of
+// its answers: what it sends then waits in its own socket, not in the node, where a byte's message cost some forty.
+TEST_F(UnreadAnswersTest, AWebSocketThatReadsNoAnswersHasNoMoreOfItsMessagesRead) {
+    Node node(Node::SettingsOf(Database(), {}));
+    net::io_context io;
+    RawWebSocket flooding(SmallWindowFrom(io, "127.0.0.71", node.Server->Port()));
+    flooding.handshake("127.0.0.1", std::string(Wire::Listen));
+    tcp::socket& socket = flooding.next_layer();
+    // Small, so that what the node leaves unread stays on the client's side and is not taken for sent.
+    const int small = 4096;
+    setsockopt(socket.native_handle(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    socket.non_blocking(true);
+    // Masked text frames of one byte each, which the node answers as a message that does not read.
+    std::string messages;
+    for (int i = 0; i < 10000; ++i)
+        messages += std::string_view("\x81\x81\0\0\0\0x", 7);
+    // Sent until the node has taken none of them for a while, or a megabyte of them.
+    std::size_t sent = 0;
+    auto taken = std::chrono::steady_clock::now();
+    while (sent < (1u << 20) && std::chrono::steady_clock::now() - taken < 2s) {
+        beast::error_code error;
+        const std::size_t at = sent % messages.size();
+        const std::size_t wrote = socket.write_some(net::buffer(messages.data() + at, messages.size() - at), error);
+        sent += wrote;
+        if (wrote > 0)
+            taken = std::chrono::steady_clock::now();
+        if (error == net::error::would_block)
+            std::this_thread::sleep_for(1ms);
+        else
+            ASSERT_FALSE(error) << error.message();
+    }
+    EXPECT_LT(sent, 512u << 10) << "bytes of messages taken from a client that reads no answer";
+}
+
 } // namespace
 } // namespace brackwold

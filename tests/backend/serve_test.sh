@@ -31,21 +31,26 @@ for file in store_key server.json; do
     [[ $(stat -c %a "$dir/$file") == 600 ]] || { echo "$file may be read by others: $(stat -c %a "$dir/$file")" >&2; exit 1; }
 done
 # The timed events run as in the game's own service: a league event is announced, and the boss event's entry, and
-# those that the game's own service holds from its start (the guild missions' among them), name bundles that the
-# nodes serve.
+# those that the game's own service holds from its start (the guild missions' and the lucky wheel's among them), name
+# bundles that the nodes serve.
 first=$(head -1 <<<"$addresses")
 settings=$(curl -sf -X POST "$first/v1/call/settings-retrieveServerSettings" \
     -d '{"version":1,"environment":"production","platform":"android"}')
 grep -q '"EventStartDate"' <<<"$settings" || { echo "no league event is announced: $settings" >&2; exit 1; }
-for key in bossDungeon guildMission offer-list; do
+# Keeps the bundle that an event's entry names as KEY.bundle.
+fetch() {
+    local entry uri attempt
     for attempt in $(seq 50); do
-        entry=$(curl -sf -X POST "$first/v1/database?verb=Get&path=production/$key/schedule/Desktop")
+        entry=$(curl -sf -X POST "$first/v1/database?verb=Get&path=production/$1/schedule/Desktop")
         uri=$(sed -n 's/.*\\"uri\\":\\"\([^\\]*\)\\".*/\1/p' <<<"$entry")
         [[ -n $uri ]] && break
-        ((attempt < 50)) || { echo "no $key entry: $entry" >&2; exit 1; }
+        ((attempt < 50)) || { echo "no $1 entry: $entry" >&2; exit 1; }
         sleep 0.1
     done
-    curl -sf -o /dev/null "$first/v1/bundle?uri=$uri" || { echo "the nodes do not serve $uri" >&2; exit 1; }
+    curl -sf -o "$dir/$1.bundle" "$first/v1/bundle?uri=$uri" || { echo "the nodes do not serve $uri" >&2; exit 1; }
+}
+for key in bossDungeon guildMission offer-list event-lucky-wheel; do
+    fetch "$key"
 done
 # Two devices, one on each node, buy gems: both receipts pass the server's check, each transaction counted for its
 # own account. The game's clock outruns the network, so the grant is looked for again in new starts for a while.
@@ -61,16 +66,57 @@ for address in $addresses; do
         sleep 0.2
     done
 done
-# A boss fight on the nodes to its end: the event's time is fought and scored with its survive bonus, its ticket is
-# taken once, and a new start finds it so.
+# A boss fight on the nodes to its end: the event's time is fought and scored, with its survive bonus where the hero
+# lasts, its ticket is taken once, and a new start finds it so.
 boss=(--seed 3 --data-dir "$dir/boss" --backend "$first" --store-key "$dir/store_key")
-# The lucky wheel's event, which the nodes hold from their start, greets the launch first.
-printf '%s\n' 'chapter 21' 'give Heroes/Knight 1' 'signed-in' 'until normal_panel 30' 'tap normal_panel/closeButton' \
-    'until-gone normal_panel' 'tap eventHubButton' 'tap bossDungeonEvent/goButton' 'until playButton 30' \
-    'tap playButton' 'tap Knight' 'wait 1' 'tap playButton' 'wait 2' 'strength 30' 'autoplay 125' \
-    'until collectButton 30' 'expect with your 10% bonus' 'tap collectButton' 'until playButton 30' \
-    'holds BossEventTicket 2' |
-    "$playtest" "${boss[@]}" script - >"$dir/boss.log" 2>&1 || { cat "$dir/boss.log" >&2; echo "the boss fight failed" >&2; exit 1; }
+# The nodes run on the wall clock, so what the fight meets is read from what they serve: the boss event's kits take
+# turns, each for one faction's heroes, and the lucky wheel's event greets the launch first but on its day of rest. The
+# game's clock outruns the nodes', so within minutes of a change the test waits for it to pass.
+while :; do
+    decision=$(python3 - "$dir/bossDungeon.bundle" "$dir/event-lucky-wheel.bundle" <<'EOF'
+import datetime, json, math, sys, time
+now = time.time()
+ticks = int(now * 10**7) + 621_355_968_000_000_000  # 100 ns since 0001-01-01
+event = next(e for e in json.load(open(sys.argv[1]))["Events"] if e["StartTimeTicks"] <= ticks <= e["EndTimeTicks"])
+# A wheel's event begins a gap after each period's start and ends with the period.
+recurrence = json.load(open(sys.argv[2]))["Recurrence"]
+period, gap = recurrence["PeriodHours"] * 3600, recurrence["GapHours"] * 3600
+into = (now - datetime.datetime.fromisoformat(recurrence["Origin"]).timestamp()) % period
+left = min((event["EndTimeTicks"] + 1 - ticks) / 10**7, period - into if into >= gap else gap - into)
+print(event["Boss"], event["HeroFaction"], "runs" if into >= gap else "rests", math.ceil(left) + 2 if left < 600 else 0)
+EOF
+    ) || { echo "no boss event runs now in the bundle that the nodes serve" >&2; exit 1; }
+    read -r bossType faction wheel pause <<<"$decision"
+    ((pause == 0)) && break
+    sleep "$pause"
+    fetch bossDungeon
+done
+# The first hero, a mage, plays the mages' event at once; another faction's event asks for one of its own.
+declare -A heroOf=([MagicCouncil]="" [WarriorsGuild]=Knight [NatureGuardians]=DarkRanger [MechanistLeague]=ClockworkMage)
+[[ -v "heroOf[$faction]" ]] || { echo "no hero is chosen for the $faction event" >&2; exit 1; }
+hero=${heroOf[$faction]}
+steps=('chapter 21')
+if [[ -n $hero ]]; then steps+=("give Heroes/$hero 1"); fi
+steps+=('signed-in')
+if [[ $wheel == runs ]]; then
+    steps+=('until normal_panel 60' 'tap normal_panel/closeButton' 'until-gone normal_panel')
+else
+    steps+=('wait 4' 'until-gone normal_panel 1')
+fi
+steps+=('tap eventHubButton' 'tap bossDungeonEvent/goButton' 'until playButton 30' 'tap playButton')
+if [[ -n $hero ]]; then steps+=("tap $hero" 'wait 1' 'tap playButton'); fi
+steps+=('wait 2' 'strength 30' 'autoplay 125')
+# The storm's whirlwinds take a share of the hero's health, which no strength outlasts: that fall is given up, and the
+# run counts what it reached without the bonus.
+if [[ $bossType == StormElemental ]]; then
+    steps+=('until mainButton 30' 'expect You will miss the 10% bonus' 'tap mainButton' 'until collectButton 30'
+        'expect Boss Level')
+else
+    steps+=('until collectButton 30' 'expect with your 10% bonus')
+fi
+steps+=('tap collectButton' 'until playButton 30' 'holds BossEventTicket 2')
+printf '%s\n' "${steps[@]}" | "$playtest" "${boss[@]}" script - >"$dir/boss.log" 2>&1 ||
+    { cat "$dir/boss.log" >&2; echo "the boss fight against the $bossType failed" >&2; exit 1; }
 printf 'wait 2\nholds BossEventTicket 2\n' | "$playtest" "${boss[@]}" script - >"$dir/boss.log" 2>&1 ||
     { cat "$dir/boss.log" >&2; echo "the boss fight's ticket came back or went twice" >&2; exit 1; }
 # Stopped and started again, the nodes listen where they did, so that the games that joined them find them there.

@@ -13,17 +13,20 @@ double AddressPace::LevelAt(const Bucket& bucket, Clock::time_point now) const {
     return std::max(0.0, bucket.Level - std::max(0.0, drained));
 }
 
-bool AddressPace::Spent(const std::string& address, Clock::time_point now) const {
-    if (_counted.load(std::memory_order_relaxed) == 0)
+bool AddressPace::Spent(std::string_view address, Clock::time_point now) const {
+    if (!Counting())
         return false;
     const std::scoped_lock lock(_mutex);
     const auto found = _buckets.find(address);
     return found != _buckets.end() && LevelAt(found->second, now) + 1 > _burst;
 }
 
-void AddressPace::Spend(const std::string& address, Clock::time_point now) {
+void AddressPace::Spend(std::string_view address, Clock::time_point now) {
     const std::scoped_lock lock(_mutex);
-    Bucket& bucket = _buckets[address];
+    auto found = _buckets.find(address);
+    if (found == _buckets.end())
+        found = _buckets.emplace(std::string(address), Bucket{}).first;
+    Bucket& bucket = found->second;
     bucket.Level = std::min(LevelAt(bucket, now) + 1, _burst);
     bucket.Since = now;
     if (_buckets.size() >= _forgetAt)
@@ -31,7 +34,7 @@ void AddressPace::Spend(const std::string& address, Clock::time_point now) {
     _counted.store(_buckets.size(), std::memory_order_relaxed);
 }
 
-int AddressPace::SecondsUntilFree(const std::string& address, Clock::time_point now) const {
+int AddressPace::SecondsUntilFree(std::string_view address, Clock::time_point now) const {
     const std::scoped_lock lock(_mutex);
     const auto found = _buckets.find(address);
     const double over = found == _buckets.end() ? 0 : LevelAt(found->second, now) + 1 - _burst;

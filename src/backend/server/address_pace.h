@@ -3,8 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace brackwold {
@@ -29,12 +31,14 @@ public:
     AddressPace(const AddressPace&) = delete;
     AddressPace& operator=(const AddressPace&) = delete;
 
-    /// Whether the address has spent what it may for now: its next would go past its burst.
-    bool Spent(const std::string& address, Clock::time_point now = Clock::now()) const;
+    /// Whether the address has spent what it may for now: its next would go past its burst. Asked of every request
+    /// that carries a token, so while no address is counted it reads neither the clock nor the map.
+    bool Spent(std::string_view address) const { return Counting() && Spent(address, Clock::now()); }
+    bool Spent(std::string_view address, Clock::time_point now) const;
     /// Counts one such cost of the address's.
-    void Spend(const std::string& address, Clock::time_point now = Clock::now());
+    void Spend(std::string_view address, Clock::time_point now = Clock::now());
     /// When a spent address may ask again, in whole seconds, one at least: for a refusal's Retry-After.
-    int SecondsUntilFree(const std::string& address, Clock::time_point now = Clock::now()) const;
+    int SecondsUntilFree(std::string_view address, Clock::time_point now = Clock::now()) const;
 
     /// The addresses counted now; those that have drained whole are forgotten as others come.
     std::size_t Addresses() const;
@@ -44,6 +48,7 @@ private:
         double Level = 0;
         Clock::time_point Since;
     };
+    bool Counting() const { return _counted.load(std::memory_order_relaxed) > 0; }
     /// What the bucket holds at `now`, drained at the pace since it was last filled.
     double LevelAt(const Bucket& bucket, Clock::time_point now) const;
     /// Under the lock: forgets the addresses that have drained whole, once they are twice as many as the last time,
@@ -53,7 +58,12 @@ private:
     const double _perSecond;
     const double _burst;
     mutable std::mutex _mutex;
-    std::unordered_map<std::string, Bucket> _buckets;
+    /// Found by a view of the address, so that asking builds no string.
+    struct AddressHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view address) const { return std::hash<std::string_view>()(address); }
+    };
+    std::unordered_map<std::string, Bucket, AddressHash, std::equal_to<>> _buckets;
     /// Whether any address is counted, read without the lock: most of the time none is, and a player's call is not
     /// held up by the lock to learn so.
     std::atomic<std::size_t> _counted = 0;

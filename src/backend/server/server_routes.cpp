@@ -180,7 +180,7 @@ std::optional<HttpAnswer> ServerRoutes::RefusedForTokens(std::string_view method
     if (!RefusesTokens(address))
         return std::nullopt;
     HttpAnswer refusal =
-        RefusalAnswer(CallableStatusCode::ResourceExhausted, 0, _unknownTokens.SecondsUntilFree(std::string(address)));
+        RefusalAnswer(CallableStatusCode::ResourceExhausted, 0, _unknownTokens.SecondsUntilFree(address));
     refusal.Paced = true;
     return refusal;
 }
@@ -192,7 +192,7 @@ void ServerRoutes::NoteToken(std::string_view method, std::string_view path, std
 }
 
 bool ServerRoutes::RefusesTokens(std::string_view address) const {
-    if (!_unknownTokens.Spent(std::string(address)))
+    if (!_unknownTokens.Spent(address))
         return false;
     if (_metrics)
         ++_metrics->UnknownTokensRefused;
@@ -200,7 +200,7 @@ bool ServerRoutes::RefusesTokens(std::string_view address) const {
 }
 
 void ServerRoutes::CountUnknownToken(std::string_view address) const {
-    _unknownTokens.Spend(std::string(address));
+    _unknownTokens.Spend(address);
 }
 
 ServerRoutes::HeadCheck ServerRoutes::CheckHead(std::string_view method, std::string_view target,

@@ -126,6 +126,7 @@ void HttpServer::Impl::GiveAddressWebSocket(const std::string& address) {
 std::list<IdleEntry>& HttpServer::Impl::Waiters(Waiting waits) {
     switch (waits) {
     case Waiting::Request: return Idle;
+    case Waiting::FirstRequest: return Arriving;
     case Waiting::Body: return Reading;
     case Waiting::Listener: return Unlistened;
     case Waiting::Change: return Listening;
@@ -146,9 +147,11 @@ void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, Wai
     // One closed to make room, whose close has yet to reach it, holds no place to give again.
     if (connection->Slot && !connection->Slot->Held())
         return;
+    if (waits == Waiting::Request && !connection->Asked.load(std::memory_order_relaxed))
+        waits = Waiting::FirstRequest;
     std::list<IdleEntry>& list = Waiters(waits);
     connection->IdlePlace = list.insert(list.end(), {connection, connection.get()});
-    if (waits == Waiting::Request && connection->ClientAddress) {
+    if ((waits == Waiting::Request || waits == Waiting::FirstRequest) && connection->ClientAddress) {
         std::list<IdleEntry>& ofAddress = IdleByAddress[*connection->ClientAddress];
         connection->AddressPlace = ofAddress.insert(ofAddress.end(), {connection, connection.get()});
     }
@@ -244,6 +247,7 @@ bool HttpServer::Impl::EvictWebSocket() {
 bool HttpServer::Impl::MakeRoom(bool forAConnection) {
     // Declared before the lock, as the last owner of a connection ends it, which takes the lock.
     std::shared_ptr<Deadline> request;
+    std::shared_ptr<Deadline> arriving;
     std::shared_ptr<Deadline> listener;
     std::shared_ptr<Deadline> evicted;
     bool last = false;
@@ -251,8 +255,16 @@ bool HttpServer::Impl::MakeRoom(bool forAConnection) {
         const std::scoped_lock lock(IdleMutex);
         bool going = false;
         Deadline::Clock::time_point requestSince;
-        if (forAConnection)
+        if (forAConnection) {
             std::tie(request, requestSince) = LongestWaiting(Idle, nullptr, going);
+            // A new connection has a moment for its first head, which a busy node may read only a while after it
+            // came: until then it goes last, or a client that connects again as soon as it is closed would take its
+            // place before it could be served. From then it waits as any connection that waits for a request does.
+            arriving = FirstLive(Arriving, going);
+            if (arriving && Deadline::Clock::now() - arriving->WaitsSince >= Timeouts.FirstRequest &&
+                arriving->WaitsSince < requestSince)
+                std::tie(request, requestSince) = std::pair(arriving, arriving->WaitsSince);
+        }
         listener = FirstLive(Unlistened, going);
         // A WebSocket just taken has a moment for its first listener, or a burst of new clients would take each
         // other's places, each closed in turn before it could say what it follows; those after it are newer still.
@@ -287,6 +299,9 @@ bool HttpServer::Impl::MakeRoom(bool forAConnection) {
             if (!evicted && going)
                 return true;
         }
+        // Else a new one goes, as one of a full node of silent connections must for the next client.
+        if (!evicted)
+            evicted = arriving;
         if (!evicted)
             return false;
         last = TakeForRoom(*evicted);

@@ -32,6 +32,10 @@ struct HttpTimeouts {
     /// A new WebSocket's time to send its first listener before it may go to make room for another client: a game sends
     /// its listeners as soon as it is connected, which a slow network brings in a round trip or two.
     std::chrono::milliseconds FirstListener = std::chrono::seconds(2);
+    /// A new connection's time for its first request's head to be read before it goes, to make room for another client,
+    /// ahead of the bodies under way: a client sends its head as it connects, but a busy node may take a while to read
+    /// it, and clients that connect again as soon as they are closed would otherwise take the place of every new one.
+    std::chrono::milliseconds FirstRequest = std::chrono::seconds(2);
 };
 
 /// Serves a backend endpoint: calls over HTTP with keep-alive, listeners over WebSocket, TLS when the settings name a

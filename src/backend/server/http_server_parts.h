@@ -54,10 +54,10 @@ inline std::string_view View(beast::string_view text) {
 class Deadline;
 class ConnectionSlot;
 
-/// What a connection waits for, which says how it may make room for another: a request (or its TLS handshake, or its
-/// client's reading of its last answer), the rest of a request's body, a WebSocket's first listener, or the changes
-/// that a WebSocket's listeners hear.
-enum class Waiting { Request, Body, Listener, Change };
+/// What a connection waits for, which says how it may make room for another: a request (or its client's reading of
+/// its last answer), a new connection's first request (or its TLS handshake), the rest of a request's body, a
+/// WebSocket's first listener, or the changes that a WebSocket's listeners hear.
+enum class Waiting { Request, FirstRequest, Body, Listener, Change };
 
 /// A connection's place among those that may make room for another. It may be going, its last owner gone, until its
 /// end takes it off: `Live` is empty then, while `Connection` still names it, and its fields may be read, under the
@@ -123,6 +123,9 @@ public:
     ByteBudget::Hold BodyRoom;
     /// When it took its place, in the order of places taken: the quietest client's is the least.
     std::uint64_t QuietSince = 0;
+    /// Whether a request's head has come on it: until one has, it waits for its first (Waiting::FirstRequest). Set on
+    /// its strand, read by MarkIdle.
+    std::atomic<bool> Asked = false;
 
 protected:
     /// When a write that began at `start`, of which the client's socket has taken `taken` bytes, is too slow to be a
@@ -273,6 +276,8 @@ struct HttpServer::Impl {
     /// IdleMutex, which a connection's end takes too: no connection may end while it is held.
     std::mutex IdleMutex;
     std::list<HttpServerParts::IdleEntry> Idle;
+    /// The new connections that wait for their first request, the longest waiting first.
+    std::list<HttpServerParts::IdleEntry> Arriving;
     /// The connections that read a body, in no order that counts: each is judged by its own pace
     /// (Deadline::BodyBehind, Deadline::BodyPace).
     std::list<HttpServerParts::IdleEntry> Reading;

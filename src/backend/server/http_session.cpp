@@ -133,6 +133,7 @@ private:
     }
 
     void OnHeader(beast::error_code error) {
+        Asked.store(true, std::memory_order_relaxed);
         _server.MarkBusy(*this);
         // Chosen to make room as its head came, it holds no place to be served in: its close is on its way.
         if (!_slot.Held())

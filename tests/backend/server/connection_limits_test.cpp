@@ -601,6 +601,34 @@ TEST_F(SlowBodiesTest, BodiesThatHoldTheRoomKeptForCallsMakeRoomForCallsAndTheOp
         EXPECT_FALSE(EndsWithin(socket->next_layer(), 50ms)) << "a player's only WebSocket went";
 }
 
+// A busy node may read a new connection's head only a while after it came: meanwhile the bodies that it made room
+// from, connecting again at once, do not take its place.
+TEST_F(SlowBodiesTest, ANewConnectionKeepsItsPlaceUntilItsHeadIsReadBesideBodiesThatComeAgain) {
+    const Joined joined =
+        JoinPlayers(WebSocketCap(Settings.MaxConnections), [](int p) { return fmt::format("127.0.1.{}", p + 1); });
+    ASSERT_TRUE(joined.Declined.empty());
+    const int places = Settings.MaxConnections - WebSocketCap(Settings.MaxConnections);
+    // At twice the slowest pace, so that only their own pace makes them room.
+    const SlowBodies slow(
+        Server->Port(), places, Token, [](int c) { return fmt::format("127.0.6.{}", c + 1); },
+        HttpTimeouts().MinBodyRate / 5);
+    while (slow.Connections() < places)
+        std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(300ms);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        tcp::socket socket = Connect("127.0.2.1");
+        // Longer than the bodies take to connect again, as long as a loaded node may take to read a head.
+        std::this_thread::sleep_for(500ms);
+        http::request<http::string_body> request(http::verb::get, std::string(Wire::NodeReady), 11);
+        request.keep_alive(false);
+        const auto answer = AskOn(socket, std::move(request));
+        ASSERT_TRUE(answer) << "closed unanswered";
+        EXPECT_EQ(answer->result_int(), 200) << answer->body();
+    }
+    EXPECT_GT(slow.Connections(), places) << "no body made room";
+}
+
 /// A node with room to spare, and an address that its players' WebSockets could fill.
 class FullAddressTest : public FullNodeTest {
 protected:

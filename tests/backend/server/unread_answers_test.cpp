@@ -284,10 +284,12 @@ TEST_F(UnreadAnswersTest, AWebSocketThatDoesNotReadItsSnapshotsEnds) {
 
 // What a WebSocket's client leaves unread holds room among the answers being written, as an answer does: one account's
 // two sockets that listen to its save and read nothing hold each encoding once, and once its writes have filled the
-// account's share they end, though their grace has not, and what waited for them goes. Another player who reads gets
-// every snapshot meanwhile.
+// account's share a socket whose next snapshot finds no room ends, though its grace has not, and what waited for it
+// goes. Each socket's first snapshot is its own: the first to end gives that back, and the other may then find room for
+// the same change and stay, holding no more than the share. Another player who reads gets every snapshot meanwhile.
 TEST_F(UnreadAnswersTest, AWebSocketsUnreadSnapshotsHoldTheirAccountsShareAndNoMore) {
-    Node node(Node::SettingsOf(Database(), {}), {}, {.ReadGrace = 30s});
+    const ServerSettings settings = Node::SettingsOf(Database(), {});
+    Node node(settings, {}, {.ReadGrace = 30s});
     const SignInAnswer silentPlayer = node.SignIn(std::string(42, 'x'));
     const SignInAnswer player = node.SignIn(std::string(42, 'y'));
     const auto saveOf = [](int version) {
@@ -344,11 +346,22 @@ TEST_F(UnreadAnswersTest, AWebSocketsUnreadSnapshotsHoldTheirAccountsShareAndNoM
         ASSERT_EQ(node.Send("POST", WriteTarget(player.UserId), player.Token, saveOf(version)).Status, 200);
         EXPECT_EQ(readNext(), saveOf(version));
     }
-    EXPECT_EQ(awaitSeries("brackwold_websockets", [](std::int64_t open) { return open == 1; }), 1);
-    EXPECT_EQ(series(R"(brackwold_websockets_ended_for_answers_total{reason="account"})"), 2);
+    const std::string endedForShare = R"(brackwold_websockets_ended_for_answers_total{reason="account"})";
+    std::int64_t ended = 0;
+    std::int64_t open = 0;
+    for (int i = 0; i < 500 && (ended < 1 || open + ended != 3); ++i) {
+        std::this_thread::sleep_for(10ms);
+        ended = series(endedForShare);
+        open = series("brackwold_websockets");
+    }
+    EXPECT_GE(ended, 1);
+    EXPECT_EQ(open + ended, 3);
+    EXPECT_LE(series("brackwold_answer_bytes"), static_cast<std::int64_t>(AccountAnswerBytes(settings)));
     EXPECT_EQ(series("brackwold_slow_readers_ended_total"), 0);
+    // One that stayed gives back what it held as its client goes.
+    silent.clear();
     EXPECT_EQ(awaitSeries("brackwold_answer_bytes", [](std::int64_t bytes) { return bytes == 0; }), 0);
-    EXPECT_EQ(series("brackwold_listeners"), 1);
+    EXPECT_EQ(awaitSeries("brackwold_listeners", [](std::int64_t listeners) { return listeners == 1; }), 1);
 }
 
 // A client that sends messages and reads none of their answers has no more of them read once the node holds a few of

@@ -8,6 +8,7 @@
 #include "game/economy/i_currencies_persistence.h"
 #include "game/economy/i_transaction_processor.h"
 #include "game/economy/item_catalog.h"
+#include "game/meta/talents/talents_persistence.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_mega_model.h"
 #include "game/modes/lucky_wheel/i_lucky_wheel_normal.h"
 #include "game/persistence/bound_savegame.h"
@@ -54,8 +55,11 @@ void HoldingsLedger::Follow() {
         _grantedIds.insert(id);
     CheckClosedPurchasesKept();
     FollowTheStore();
+    if (const auto* talents = _game.TryResolve<TalentsPersistence>())
+        _claims = talents->TalentOfferClaimed().Subscribe([this](int) { _talentOfferClaimed = true; });
     _following = processor->OnTransactionCompleted().Subscribe([this](const TransactionData& transaction) {
         ++_transactionCount;
+        const bool claimedAnOffer = std::exchange(_talentOfferClaimed, false);
         if (_isVerbose) {
             // A store grant names its transaction, so that it can be matched with the receipt that the server keeps.
             const std::optional<PurchasedProduct>& product = transaction.IapProduct;
@@ -79,7 +83,7 @@ void HoldingsLedger::Follow() {
             if (!_grantedIds.insert(transaction.IapProduct->TransactionId).second)
                 _faultyGrant = fmt::format("The store's transaction {} of {} was granted twice",
                                            transaction.IapProduct->TransactionId, transaction.IapProduct->StoreId);
-            else if (transaction.Payout.empty())
+            else if (transaction.Payout.empty() && !claimedAnOffer)
                 _faultyGrant = fmt::format("The store's transaction {} of {} was granted with nothing in it",
                                            transaction.IapProduct->TransactionId, transaction.IapProduct->StoreId);
         }

@@ -75,6 +75,10 @@ private:
     bool _isVerbose = false;
     /// A store grant made twice, or with nothing in it.
     std::string _faultyGrant;
+    /// A talent offer claimed since the last transaction was published: its payout answers nothing, as what it grants
+    /// is levels of talents, and its grant is no empty one.
+    bool _talentOfferClaimed = false;
+    Disposable _claims;
     int _transactionCount = 0;
     int _storeGrants = 0;
     int _storeClosings = 0;

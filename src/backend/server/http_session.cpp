@@ -3,6 +3,7 @@
 
 #include "backend/server/http_server_parts.h"
 #include "backend/server/server_routes.h"
+#include "backend/server/unsent_hold.h"
 #include "backend/server/wire.h"
 
 #include <array>
@@ -48,11 +49,14 @@ constexpr std::size_t UnsentInKernel = 16 * 1024;
 constexpr std::size_t BudgetedAnswerBytes = UnsentInKernel;
 
 /// Holds what the kernel keeps unsent for the socket to UnsentInKernel, for its answers and, once it is a WebSocket,
-/// its messages. A socket that refuses it still serves, its unread answers held in its buffers beside the budget.
+/// its messages. A socket that refuses it still serves, its unread answers held in its buffers beside the budget; the
+/// node's log says so at the first.
 void KeepUnsentSmall(ServerSocket& socket) {
-    beast::error_code ignored;
+    static std::atomic<bool> said = false;
+    beast::error_code refused;
     (void)socket.set_option(net::detail::socket_option::integer<IPPROTO_TCP, TCP_NOTSENT_LOWAT>(UnsentInKernel),
-                            ignored);
+                            refused);
+    SayIfUnsentHoldRefused(refused, said);
 }
 
 /// The token of an Authorization header. The scheme's name is matched in any case, as HTTP's are.

@@ -1,6 +1,48 @@
-// Who may connect: the accept loop, the node's cap and each address's, the connections that wait for a request or
-// whose bodies come too slowly (the first to go when the node is full, then the WebSockets that an account holds
-// beyond its first), the WebSockets' own cap below the node's, and the sweep that ends those whose time is up.
+// Who may connect, and in what order the node's limits meet a client: read top to bottom, this is that order, each
+// step named by the function that holds it and the setting or constant that bounds it.
+//
+// A new connection (Launch, below):
+//  1. Its address's share: TakeAddress, MaxConnectionsPerAddress (256); IPv6 clients count by their /64
+//     (AddressGroup).
+//  2. An address at its share closes its own connection that has waited the longest for its next (EvictIdleOf),
+//     at a pace (ClosesForAddress, an AddressPace: AddressClosesPerSecond, 256, and AddressClosesBurst). Past that
+//     pace the new one is held unread for PaceMoment (1 s) and then closed (HeldRefusals, at most the
+//     address's share and HeldRefusalsCap in all), counted as reason "address_pace"; with none of its own waiting,
+//     it is closed at once, reason "address".
+//  3. The node's cap: Cap (ConnectionCap: MaxConnections, kept below the file limit). At it, the node makes room by
+//     the rules of a full node (EvictIdle, MakeRoom, below), or the connection is closed at once, reason "full".
+//  From then on the sweep (Sweep, every SweepPeriod) ends one that waits too long: HttpTimeouts::Idle for a request,
+//  Transfer for one begun.
+//
+// A request's head (HttpSession::OnHeader, http_session.cpp):
+//  1. Its size: HeaderLimit (16 KB), 413.
+//  2. An upgrade (ConnectionSlot::BecomeWebSocket, below): its address's WebSockets, WebSocketsPerAddress (WebSocketCap
+//     of MaxConnectionsPerAddress), 429; the node's, WebSocketsCap, making room by EvictWebSocket, else 503.
+//  3. What its body declares: ServerRoutes::BodyLimit (Limits.MaxCallBytes, Limits.MaxSaveBytes,
+//     ServerRoutes::SignInBodyBytes), 413.
+//  4. With a body, a call that acts for an account (ServerRoutes::CheckHead): first its address's pace of tokens that
+//     name nobody (RefusedForTokens: AddressUnknownTokensPerSecond, 16, and AddressUnknownTokensBurst), 429 unread
+//     and sent PaceMoment late; then its token's account, 401.
+//  5. The body's first piece of room, whatever the bounds: TakeBodyRoom, FirstBodyPiece (4 KB); then
+//     "100 Continue" when the client waits for it.
+//
+// A body as it comes (HttpSession::ReadBodyOn and ReadChunks, http_bodies.cpp):
+//  1. Its room grows with what has come (GrowBodyRoom), within the node's budget (Bodies: MaxBodyMegabytes, 256) and
+//     its account's share (AccountBodyBytes: three of Limits.MaxSaveBytes).
+//  2. Where a bound is held, another body gives way (BodyToMakeRoom), each judged only once it is BodyMoment (250 ms)
+//     old. For the node's budget, unless the body's own address holds more than an eighth of it (AddressBodyBytes),
+//     first the one of least Deadline::BodyPace of the addresses that do, whatever its pace; then the one of least
+//     BodyPace under the bound, if that is less than the growing body's: its account's own for the account's share,
+//     its own address's alone when that address is past its eighth.
+//     None: NoRoomForBody, 503 for the node or 429 for the account, Retry-After BodyRetryAfterSeconds (2).
+//  3. One that has come more slowly than HttpTimeouts::MinBodyRate (1 KB/s) since its head falls behind
+//     (Deadline::BodyBehind): it makes room as a connection that waits for a request does (LongestWaiting), and
+//     once also past HttpTimeouts::Transfer (30 s) the sweep ends it.
+//
+// Its answer (HttpSession::OnRequest and Reply, http_session.cpp): refused unread while its account's answers hold
+// their share (AccountRefused), 429; served (ServerRoutes::Handle, which asks the tokens' pace again); one of
+// BudgetedAnswerBytes (16 KB) or more holds its room (TakeAnswerRoom: MaxAnswerMegabytes, AccountAnswerBytes), else
+// 503 or 429; and it is read no slower than HttpTimeouts::LeastReadBytesPerSecond after ReadGrace, or ends.
 
 #include "backend/server/http_server_parts.h"
 
@@ -47,30 +89,40 @@ void HttpServer::Impl::Launch(ServerSocket socket) {
     if (error)
         return;
     std::string address = AddressGroup(remote.address().to_string());
+    if (!AdmitFromAddress(socket, address) || !AdmitToNode(address))
+        return;
+    // A socket that keeps its delay still works.
+    (void)socket.set_option(tcp::no_delay(true), error);
+    HttpServerParts::ServeConnection(*this, std::move(socket), std::move(address));
+}
+
+bool HttpServer::Impl::AdmitFromAddress(ServerSocket& socket, const std::string& address) {
+    if (TakeAddress(address))
+        return true;
     // An address that holds its share makes room from its own connections that wait, as the node does from all, but
     // only at a pace (AddressPace): one that has them closed faster, connecting again and again, has its next held
     // unread for a moment and closed (HeldRefusals). Where none may, each looks again: one that ended meanwhile has
     // left the lists, and given its place back before.
-    if (!TakeAddress(address)) {
-        const bool paced = ClosesForAddress.Spent(address);
-        const bool madeRoom = !paced && EvictIdleOf(address);
-        if (madeRoom)
-            ClosesForAddress.Spend(address);
-        if (!TakeAddress(address, madeRoom)) {
-            ++(paced ? Metrics.RefusedForPace : Metrics.RefusedForAddress);
-            if (paced)
-                Refused->Hold(socket.release(error), address);
-            return;
-        }
+    const bool paced = ClosesForAddress.Spent(address);
+    const bool madeRoom = !paced && EvictIdleOf(address);
+    if (madeRoom)
+        ClosesForAddress.Spend(address);
+    if (TakeAddress(address, madeRoom))
+        return true;
+    ++(paced ? Metrics.RefusedForPace : Metrics.RefusedForAddress);
+    if (paced) {
+        beast::error_code ignored;
+        Refused->Hold(socket.release(ignored), address);
     }
-    if (Metrics.Connections.load() >= Cap && !EvictIdle() && Metrics.Connections.load() >= Cap) {
-        ++Metrics.RefusedFull;
-        GiveAddress(address);
-        return;
-    }
-    // A socket that keeps its delay still works.
-    (void)socket.set_option(tcp::no_delay(true), error);
-    HttpServerParts::ServeConnection(*this, std::move(socket), std::move(address));
+    return false;
+}
+
+bool HttpServer::Impl::AdmitToNode(const std::string& address) {
+    if (Metrics.Connections.load() < Cap || EvictIdle() || Metrics.Connections.load() < Cap)
+        return true;
+    ++Metrics.RefusedFull;
+    GiveAddress(address);
+    return false;
 }
 
 bool HttpServer::Impl::TakeAddress(const std::string& address, bool beyond) {
@@ -244,66 +296,124 @@ bool HttpServer::Impl::EvictWebSocket() {
     return MakeRoom(false);
 }
 
+namespace {
+
+/// What one search for room at a full node has found. Its connections are held past IdleMutex, as the last owner of a
+/// connection ends it, which takes the lock: so one that was found and passed over is let go only after it.
+struct RoomSearch {
+    /// For a new connection, or else for a new WebSocket, which only a WebSocket's going makes room for.
+    bool ForAConnection = true;
+    Deadline::Clock::time_point Now;
+    /// Whether one passed over is going already: its end gives its place back, which waits only for the lock.
+    bool Going = false;
+    std::shared_ptr<Deadline> Request;
+    std::shared_ptr<Deadline> Arriving;
+    std::shared_ptr<Deadline> Listener;
+};
+
+/// Whether the connection has waited its moment since it took its place.
+bool HadItsMoment(const Deadline& connection, const RoomSearch& search, std::chrono::milliseconds moment) {
+    return search.Now - connection.WaitsSince >= moment;
+}
+
+/// Rule 1: the connection that has waited for a request the longest, or whose body fell behind
+/// HttpTimeouts::MinBodyRate the earliest; a new one counts among them once it has had HttpTimeouts::FirstRequest
+/// for its first head, which a busy node may read only a while after it came: until then it goes last (rule 6), or a
+/// client that connects again as soon as it is closed would take its place before it could be served. Gives the
+/// one's place in the search, and since when it has waited; none for a WebSocket.
+std::pair<const std::shared_ptr<Deadline>*, Deadline::Clock::time_point>
+WaitedLongestForARequest(HttpServer::Impl& server, RoomSearch& search) {
+    if (!search.ForAConnection)
+        return {nullptr, {}};
+    Deadline::Clock::time_point since;
+    std::tie(search.Request, since) = server.LongestWaiting(server.Idle, nullptr, search.Going);
+    search.Arriving = FirstLive(server.Arriving, search.Going);
+    if (search.Arriving && HadItsMoment(*search.Arriving, search, server.Timeouts.FirstRequest) &&
+        search.Arriving->WaitsSince < since)
+        return {&search.Arriving, search.Arriving->WaitsSince};
+    return {&search.Request, since};
+}
+
+/// Rules 1 and 2: of rule 1's and a WebSocket with no listener yet, once it has had HttpTimeouts::FirstListener to
+/// send its first, the one that has waited the longest. A WebSocket just taken has that moment, or a burst of new
+/// clients would take each other's places, each closed in turn before it could say what it follows; those after it
+/// are newer still.
+std::shared_ptr<Deadline> WaitedLongest(HttpServer::Impl& server, RoomSearch& search) {
+    const auto [request, requestSince] = WaitedLongestForARequest(server, search);
+    search.Listener = FirstLive(server.Unlistened, search.Going);
+    const bool listenerMayGo = search.Listener && HadItsMoment(*search.Listener, search, server.Timeouts.FirstListener);
+    if (request && *request && (!listenerMayGo || requestSince < search.Listener->WaitsSince))
+        return *request;
+    return listenerMayGo ? search.Listener : nullptr;
+}
+
+/// Rule 4: a WebSocket with listeners beyond the share of each account on it: of the account that holds the most,
+/// the one whose client has been quiet the longest; its holds are given back as it is chosen. Each that holds
+/// listeners is a Deadline, whose fields the lock guards, and is known to the holds until its end has given them back.
+std::shared_ptr<Deadline> WebSocketBeyondItsAccount(HttpServer::Impl& server) {
+    const ListenerHolds::Holder beyond = server.Holds.Beyond(
+        [](ListenerHolds::Holder socket) { return static_cast<const Deadline*>(socket)->QuietSince; });
+    const auto* connection = static_cast<const Deadline*>(beyond);
+    if (!connection || !connection->IdlePlace)
+        return nullptr;
+    std::shared_ptr<Deadline> socket = (*connection->IdlePlace)->Live.lock();
+    if (socket)
+        server.Holds.Release(beyond);
+    return socket;
+}
+
+/// Rule 5: the body under way that has done least for its time, at any pace. What holds the tenth of the connections
+/// kept for calls is bodies that come, each at its own pace: so operators and players are answered whatever pace those
+/// keep.
+std::shared_ptr<Deadline> BodyThatDidLeast(HttpServer::Impl& server, RoomSearch& search) {
+    const Deadline::Clock::time_point now = search.Now;
+    const IdleEntry* least = server.LeastBody([](const Deadline&) { return true; },
+                                              [now](const Deadline& body) { return body.BodyPace(now); }, search.Going);
+    return least ? least->Live.lock() : nullptr;
+}
+
+/// Under IdleMutex: who makes room at a full node, in this order.
+///  1. The connection that has waited for a request the longest: one kept alive between requests, one answered for
+///     the last time, a new one (in its TLS handshake too) past its moment for its first head, or a body since it
+///     fell behind its pace.
+///  2. Or, had it waited longer, a WebSocket with no listener past its moment for its first.
+///  3. None of those, but one passed over that is going already: its end makes the room, so nothing else goes (no
+///     player's WebSocket) and the new client is not refused for a place that is being given back.
+///  4. A WebSocket with listeners beyond its account's share.
+///  5. For a connection, the body that has done least for its time, at any pace (again 3 when none is but one going).
+///  6. For a connection, the new one that has waited the longest for its first head, within its moment: one of a
+///     full node of silent connections must go for the next client.
+/// Else none: a player's only WebSocket never goes, and a WebSocket makes room only from WebSockets. Gives the one to
+/// close, or none, with search.Going telling whether room comes all the same.
+std::shared_ptr<Deadline> WhoMakesRoom(HttpServer::Impl& server, RoomSearch& search) {
+    if (std::shared_ptr<Deadline> longest = WaitedLongest(server, search))
+        return longest;
+    if (search.Going)
+        return nullptr;
+    if (std::shared_ptr<Deadline> beyond = WebSocketBeyondItsAccount(server))
+        return beyond;
+    if (!search.ForAConnection)
+        return nullptr;
+    if (std::shared_ptr<Deadline> least = BodyThatDidLeast(server, search))
+        return least;
+    if (search.Going)
+        return nullptr;
+    return search.Arriving;
+}
+
+} // namespace
+
 bool HttpServer::Impl::MakeRoom(bool forAConnection) {
     // Declared before the lock, as the last owner of a connection ends it, which takes the lock.
-    std::shared_ptr<Deadline> request;
-    std::shared_ptr<Deadline> arriving;
-    std::shared_ptr<Deadline> listener;
+    RoomSearch search{.ForAConnection = forAConnection};
     std::shared_ptr<Deadline> evicted;
     bool last = false;
     {
         const std::scoped_lock lock(IdleMutex);
-        bool going = false;
-        Deadline::Clock::time_point requestSince;
-        if (forAConnection) {
-            std::tie(request, requestSince) = LongestWaiting(Idle, nullptr, going);
-            // A new connection has a moment for its first head, which a busy node may read only a while after it
-            // came: until then it goes last, or a client that connects again as soon as it is closed would take its
-            // place before it could be served. From then it waits as any connection that waits for a request does.
-            arriving = FirstLive(Arriving, going);
-            if (arriving && Deadline::Clock::now() - arriving->WaitsSince >= Timeouts.FirstRequest &&
-                arriving->WaitsSince < requestSince)
-                std::tie(request, requestSince) = std::pair(arriving, arriving->WaitsSince);
-        }
-        listener = FirstLive(Unlistened, going);
-        // A WebSocket just taken has a moment for its first listener, or a burst of new clients would take each
-        // other's places, each closed in turn before it could say what it follows; those after it are newer still.
-        const bool listenerMayGo = listener && Deadline::Clock::now() - listener->WaitsSince >= Timeouts.FirstListener;
-        if (request && (!listenerMayGo || requestSince < listener->WaitsSince))
-            evicted = request;
-        else if (listenerMayGo)
-            evicted = listener;
-        // One that waited and is going makes the room as it ends, which waits only for this lock: no player's
-        // WebSocket goes for it, and the new client is not refused for a place that is being given back.
-        if (!evicted && going)
-            return true;
-        if (!evicted) {
-            // A WebSocket with listeners beyond the share of each account on it. Each that holds listeners is a
-            // Deadline, whose fields the lock guards, and is known to the holds until its end has given them back.
-            const ListenerHolds::Holder beyond = Holds.Beyond(
-                [](ListenerHolds::Holder socket) { return static_cast<const Deadline*>(socket)->QuietSince; });
-            const auto* connection = static_cast<const Deadline*>(beyond);
-            if (connection && connection->IdlePlace) {
-                evicted = (*connection->IdlePlace)->Live.lock();
-                if (evicted)
-                    Holds.Release(beyond);
-            }
-        }
-        if (!evicted && forAConnection) {
-            // What holds the tenth kept for calls is bodies that come, each at its own pace: the one that has done
-            // least for its time goes, so that operators and players are answered whatever pace those keep.
-            const Deadline::Clock::time_point now = Deadline::Clock::now();
-            if (const IdleEntry* least = LeastBody([](const Deadline&) { return true; },
-                                                   [now](const Deadline& body) { return body.BodyPace(now); }, going))
-                evicted = least->Live.lock();
-            if (!evicted && going)
-                return true;
-        }
-        // Else a new one goes, as one of a full node of silent connections must for the next client.
+        search.Now = Deadline::Clock::now();
+        evicted = WhoMakesRoom(*this, search);
         if (!evicted)
-            evicted = arriving;
-        if (!evicted)
-            return false;
+            return search.Going;
         last = TakeForRoom(*evicted);
     }
     Evict(evicted, last);

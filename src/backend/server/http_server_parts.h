@@ -190,7 +190,14 @@ struct HttpServer::Impl {
           Bulk(BulkThreadCount) {}
 
     void Accept();
+    /// A new connection meets its address's share, then the node's cap, as the top of http_admission.cpp lists them.
     void Launch(ServerSocket socket);
+    /// Takes the connection's place from its address, making room from the address's own at its pace; else refuses
+    /// it, holding it a moment first when the address is past its pace.
+    bool AdmitFromAddress(ServerSocket& socket, const std::string& address);
+    /// Takes its place under the node's cap, making room by the rules of a full node; else refuses it and gives its
+    /// address's place back.
+    bool AdmitToNode(const std::string& address);
     void Watch(std::weak_ptr<Deadline> connection);
     void Sweep();
     /// Takes a place for a connection from the address, unless it holds as many as it may (and one more, past them,
@@ -215,15 +222,11 @@ struct HttpServer::Impl {
     /// last. Then Evict.
     bool TakeForRoom(Deadline& connection);
     void Evict(const std::shared_ptr<Deadline>& connection, bool last);
-    /// Closes the connection that has waited for a request, read a body that came too slowly
-    /// (HttpTimeouts::MinBodyRate) or a WebSocket for its first listener (past HttpTimeouts::FirstListener) the
-    /// longest, or when none waits, a WebSocket with listeners beyond an account's share: of the account that holds the
-    /// most, the one whose client has been quiet the longest, else the body that has done least for its time, at any
-    /// pace: the tenth of the connections kept for calls is for calls, however fast what holds it comes. False when
-    /// there is none: a player's only WebSocket never goes.
+    /// Closes a connection to make room for a new one, by the rules of a full node (WhoMakesRoom, http_admission.cpp).
+    /// False when none may go and none is going: a player's only WebSocket never goes.
     bool EvictIdle();
-    /// Closes a WebSocket to make room for another, as EvictIdle does but for the connections that wait for a
-    /// request, whose going would leave the WebSockets as many.
+    /// Closes a WebSocket to make room for another, by the same rules as EvictIdle but those for a WebSocket alone:
+    /// a connection that waits for a request going would leave the WebSockets as many.
     bool EvictWebSocket();
     /// Closes the address's connection that has waited for a request, or read a body that came too slowly, the
     /// longest, to make room for its next. False when none waits (none that is not going already, whose end gives its

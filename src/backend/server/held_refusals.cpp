@@ -1,6 +1,6 @@
 #include "backend/server/held_refusals.h"
 
-#include "backend/server/address_pace.h"
+#include "backend/server/address_allowance.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -10,10 +10,11 @@
 
 namespace brackwold {
 
-/// Connections refused for their address's pace (AddressPace), kept open and unread for a moment (PaceMoment) before
-/// they are closed: a client that connects again as soon as it is closed so waits out the moment, rather than costing
-/// the node a refusal as fast as it can connect. Bounded for each address, and in all by the files that the node keeps
-/// beside its cap (ConnectionCap); past either a refused connection is closed at once. Safe from many threads.
+/// Connections refused for their address's allowance (AddressAllowance), kept open and unread for a moment (PaceMoment)
+/// before they are closed: a client that connects again as soon as it is closed so waits out the moment, rather than
+/// costing the node a refusal as fast as it can connect. Bounded for each address, and in all by the files that the
+/// node keeps beside its cap (ConnectionCap); past either a refused connection is closed at once. Safe from many
+/// threads.
 class HeldRefusals {
 public:
     using Clock = std::chrono::steady_clock;

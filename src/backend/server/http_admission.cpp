@@ -5,10 +5,10 @@
 //  1. Its address's share: TakeAddress, MaxConnectionsPerAddress (256); IPv6 clients count by their /64
 //     (AddressGroup).
 //  2. An address at its share closes its own connection that has waited the longest for its next (EvictIdleOf),
-//     at a pace (ClosesForAddress, an AddressPace: AddressClosesPerSecond, 256, and AddressClosesBurst). Past that
-//     pace the new one is held unread for PaceMoment (1 s) and then closed (HeldRefusals, at most the
-//     address's share and HeldRefusalsCap in all), counted as reason "address_pace"; with none of its own waiting,
-//     it is closed at once, reason "address".
+//     within its allowance (ClosesForAddress, an AddressAllowance: AddressClosesPerSecond, 256, and
+//     AddressClosesBurst). Past that allowance the new one is held unread for PaceMoment (1 s) and then closed
+//     (HeldRefusals, at most the address's share and HeldRefusalsCap in all), counted as reason "address_pace"; with
+//     none of its own waiting, it is closed at once, reason "address".
 //  3. The node's cap: Cap (ConnectionCap: MaxConnections, kept below the file limit). At it, the node makes room by
 //     the rules of a full node (EvictIdle, MakeRoom, below), or the connection is closed at once, reason "full".
 //  From then on the sweep (Sweep, every SweepPeriod) ends one that waits too long: HttpTimeouts::Idle for a request,
@@ -20,7 +20,8 @@
 //     of MaxConnectionsPerAddress), 429; the node's, WebSocketsCap, making room by EvictWebSocket, else 503.
 //  3. What its body declares: ServerRoutes::BodyLimit (Limits.MaxCallBytes, Limits.MaxSaveBytes,
 //     ServerRoutes::SignInBodyBytes), 413.
-//  4. With a body, a call that acts for an account (ServerRoutes::CheckHead): first its address's pace of tokens that
+//  4. With a body, a call that acts for an account (ServerRoutes::CheckHead): first its address's allowance of tokens
+//  that
 //     name nobody (RefusedForTokens: AddressUnknownTokensPerSecond, 16, and AddressUnknownTokensBurst), 429 unread
 //     and sent PaceMoment late; then its token's account, 401.
 //  5. The body's first piece of room, whatever the bounds: TakeBodyRoom, FirstBodyPiece (4 KB); then
@@ -40,7 +41,7 @@
 //     once also past HttpTimeouts::Transfer (30 s) the sweep ends it.
 //
 // Its answer (HttpSession::OnRequest and Reply, http_session.cpp): refused unread while its account's answers hold
-// their share (AccountRefused), 429; served (ServerRoutes::Handle, which asks the tokens' pace again); one of
+// their share (AccountRefused), 429; served (ServerRoutes::Handle, which asks the tokens' allowance again); one of
 // BudgetedAnswerBytes (16 KB) or more holds its room (TakeAnswerRoom: MaxAnswerMegabytes, AccountAnswerBytes), else
 // 503 or 429; and it is read no slower than HttpTimeouts::LeastReadBytesPerSecond after ReadGrace, or ends.
 
@@ -100,17 +101,17 @@ bool HttpServer::Impl::AdmitFromAddress(ServerSocket& socket, const std::string&
     if (TakeAddress(address))
         return true;
     // An address that holds its share makes room from its own connections that wait, as the node does from all, but
-    // only at a pace (AddressPace): one that has them closed faster, connecting again and again, has its next held
-    // unread for a moment and closed (HeldRefusals). Where none may, each looks again: one that ended meanwhile has
-    // left the lists, and given its place back before.
-    const bool paced = ClosesForAddress.Spent(address);
-    const bool madeRoom = !paced && EvictIdleOf(address);
+    // only within its allowance (AddressAllowance): one that has them closed faster, connecting again and again, has
+    // its next held unread for a moment and closed (HeldRefusals). Where none may, each looks again: one that ended
+    // meanwhile has left the lists, and given its place back before.
+    const bool spent = ClosesForAddress.Spent(address);
+    const bool madeRoom = !spent && EvictIdleOf(address);
     if (madeRoom)
         ClosesForAddress.Spend(address);
     if (TakeAddress(address, madeRoom))
         return true;
-    ++(paced ? Metrics.RefusedForPace : Metrics.RefusedForAddress);
-    if (paced) {
+    ++(spent ? Metrics.RefusedForAllowance : Metrics.RefusedForAddress);
+    if (spent) {
         beast::error_code ignored;
         Refused->Hold(socket.release(ignored), address);
     }

@@ -4,7 +4,7 @@
 // limits, and the server's own state. Included only by those files, as the network library's headers are large.
 
 #include "backend/i_backend_endpoint.h"
-#include "backend/server/address_pace.h"
+#include "backend/server/address_allowance.h"
 #include "backend/server/beast_streams.h"
 #include "backend/server/byte_budget.h"
 #include "backend/server/held_refusals.h"
@@ -192,8 +192,8 @@ struct HttpServer::Impl {
     void Accept();
     /// A new connection meets its address's share, then the node's cap, as the top of http_admission.cpp lists them.
     void Launch(ServerSocket socket);
-    /// Takes the connection's place from its address, making room from the address's own at its pace; else refuses
-    /// it, holding it a moment first when the address is past its pace.
+    /// Takes the connection's place from its address, making room from the address's own within its allowance;
+    /// else refuses it, holding it a moment first when the address is past its allowance.
     bool AdmitFromAddress(ServerSocket& socket, const std::string& address);
     /// Takes its place under the node's cap, making room by the rules of a full node; else refuses it and gives its
     /// address's place back.
@@ -269,7 +269,8 @@ struct HttpServer::Impl {
     std::mutex AddressesMutex;
     std::unordered_map<std::string, AddressHolds> ByAddress;
     /// How often an address that holds its share may have its own connections closed for its next.
-    AddressPace ClosesForAddress{static_cast<double>(Settings.AddressClosesPerSecond), AddressClosesBurst(Settings)};
+    AddressAllowance ClosesForAddress{static_cast<double>(Settings.AddressClosesPerSecond),
+                                      AddressClosesBurst(Settings)};
     /// The connections refused so, held a moment before they are closed; made as the node starts.
     std::optional<HeldRefusals> Refused;
     /// MaxConnectionsPerAddress's WebSockets (WebSocketCap of it), which leave an address room for its calls.

@@ -338,7 +338,7 @@ private:
             ++_server.Metrics.ListenersRefusedForConnection;
             return refuse(CallableStatusCode::ResourceExhausted);
         }
-        // A token is looked up in the database unless it is known: guessed ones are, at a pace.
+        // A token is looked up in the database unless it is known: guessed ones are, within their address's allowance.
         if (!message.Token.empty() && _server.Routes.RefusesTokens(_slot.Address()))
             return refuse(CallableStatusCode::ResourceExhausted);
         std::optional<std::string> account;

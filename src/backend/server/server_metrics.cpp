@@ -109,14 +109,15 @@ void ServerMetrics::WriteCalls(Writer& out) const {
 
 void ServerMetrics::WriteConnections(Writer& out) const {
     out.Single("brackwold_connections", "gauge", "Connections open, HTTP and WebSocket.", Connections.load());
-    out.Reasons(
-        "brackwold_connections_refused_total",
-        "Connections closed as they came: their address held its share, or had its own closed for its next "
-        "faster than its pace, or the node was full with none idle.",
-        {{"address", RefusedForAddress.load()}, {"address_pace", RefusedForPace.load()}, {"full", RefusedFull.load()}});
+    out.Reasons("brackwold_connections_refused_total",
+                "Connections closed as they came: their address held its share, or had its own closed for its next "
+                "past its allowance, or the node was full with none idle.",
+                {{"address", RefusedForAddress.load()},
+                 {"address_pace", RefusedForAllowance.load()},
+                 {"full", RefusedFull.load()}});
     out.Single("brackwold_unknown_tokens_refused_total", "counter",
-               "Requests with a token answered 429 unread, as their address's tokens had named no account faster "
-               "than its pace.",
+               "Requests with a token answered 429 unread, as their address's tokens had named no account past its "
+               "allowance.",
                UnknownTokensRefused.load());
     out.Single(
         "brackwold_connections_evicted_total", "counter",

@@ -41,9 +41,9 @@ public:
     std::atomic<std::int64_t> Connections = 0;
     std::atomic<std::int64_t> RefusedForAddress = 0;
     std::atomic<std::int64_t> RefusedFull = 0;
-    /// Connections closed as they came, as their address had its own closed for its next faster than its pace, and
-    /// requests answered 429 unread, as their address's tokens had named nobody faster than theirs (AddressPace).
-    std::atomic<std::int64_t> RefusedForPace = 0;
+    /// Connections closed as they came, as their address had its own closed for its next past its allowance, and
+    /// requests answered 429 unread, as their address's tokens had named nobody faster than theirs (AddressAllowance).
+    std::atomic<std::int64_t> RefusedForAllowance = 0;
     std::atomic<std::int64_t> UnknownTokensRefused = 0;
     std::atomic<std::int64_t> Evicted = 0;
     /// WebSockets open, among the connections, and upgrades declined as the node held as many as it may, or their

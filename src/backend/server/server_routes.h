@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/protocol/backend_messages.h"
-#include "backend/server/address_pace.h"
+#include "backend/server/address_allowance.h"
 #include "backend/server/server_metrics.h"
 #include "backend/server/server_settings.h"
 #include "base/collections/ordered_dictionary.h"
@@ -24,7 +24,7 @@ struct HttpAnswer {
     std::string_view ContentType = "application/json";
     /// For Unavailable and a rate used up: when the client may ask again, in seconds; 0 for no such header.
     int RetryAfterSeconds = 0;
-    /// A refusal for its address's pace (AddressPace), which is sent PaceMoment late.
+    /// A refusal for its address's allowance (AddressAllowance), which is sent PaceMoment late.
     bool Paced = false;
 };
 
@@ -80,12 +80,12 @@ public:
     /// For a request whose call acts for an account (a function's, but the server's settings; a write to the realtime
     /// database; a document; a link and an unlink), the token's account as the service finds it for the call itself.
     /// A refusal is counted as the request's answer would be. Never throws.
-    /// An address whose tokens have named nobody faster than its pace (AddressPace) is refused for a moment, unread.
+    /// An address whose tokens have named nobody past its allowance (AddressAllowance) is refused for a moment, unread.
     HeadCheck CheckHead(std::string_view method, std::string_view target, std::string_view token,
                         std::string_view address = "") const;
 
-    /// Whether the address's tokens have named nobody faster than its pace (AddressPace), so that the next it sends is
-    /// refused for a moment, ResourceExhausted, without a read of the database to learn whose it is; counted so.
+    /// Whether the address's tokens have named nobody past its allowance (AddressAllowance), so that the next it sends
+    /// is refused for a moment, ResourceExhausted, without a read of the database to learn whose it is; counted so.
     bool RefusesTokens(std::string_view address) const;
     /// Counts a token of the address's that named nobody.
     void CountUnknownToken(std::string_view address) const;
@@ -120,8 +120,8 @@ private:
     HttpAnswer Database(std::string_view query, std::string_view token, std::string body) const;
     HttpAnswer Probe(std::string_view path) const;
     void Count(std::string_view target, const HttpAnswer& answer, std::chrono::steady_clock::time_point start) const;
-    /// For a request that carries a token: the refusal, when its address's tokens have named nobody faster than its
-    /// pace, answered with no read of the database to learn whose this one is.
+    /// For a request that carries a token: the refusal, when its address's tokens have named nobody past its
+    /// allowance, answered with no read of the database to learn whose this one is.
     std::optional<HttpAnswer> RefusedForTokens(std::string_view method, std::string_view path, std::string_view token,
                                                std::string_view address) const;
     /// Counts the answer's token against its address when it named nobody.
@@ -134,8 +134,8 @@ private:
     ServerMetrics* _metrics;
     NodeProbes _probes;
     /// How often each address's tokens may name nobody.
-    mutable AddressPace _unknownTokens{static_cast<double>(_settings.AddressUnknownTokensPerSecond),
-                                       AddressUnknownTokensBurst(_settings)};
+    mutable AddressAllowance _unknownTokens{static_cast<double>(_settings.AddressUnknownTokensPerSecond),
+                                            AddressUnknownTokensBurst(_settings)};
 };
 
 /// The name that a request is counted under: the function of a call, the route of any other, and "unknown" for one

@@ -29,15 +29,15 @@ struct ServerSettings {
     /// may share one address behind a carrier's gateway. IPv6 clients count by their /64 (AddressGroup).
     int MaxConnectionsPerAddress = 256;
     /// Connections of one client address that may be closed each second to let its next in once it holds
-    /// MaxConnectionsPerAddress, and its whole share at once; past that pace its next are held unread for a moment and
-    /// closed (HeldRefusals), so that an address that connects again and again costs the node no more than its players
-    /// do. A close costs the node some tens of microseconds; a gateway's players have their waiting connections closed
-    /// for each other's about as often as they call.
+    /// MaxConnectionsPerAddress, and its whole share at once; past that allowance its next are held unread for a moment
+    /// and closed (HeldRefusals), so that an address that connects again and again costs the node no more than its
+    /// players do. A close costs the node some tens of microseconds; a gateway's players have their waiting connections
+    /// closed for each other's about as often as they call.
     int AddressClosesPerSecond = 256;
     /// Requests of one client address whose tokens name no account (401) that the node looks up each second, and eight
-    /// seconds of them at once; past that pace the address's requests that carry a token are answered 429 unread, for
-    /// a moment, so that guessed tokens cost the node no reads of its database. A device whose token lapsed is refused
-    /// once and signs in again, which needs no token.
+    /// seconds of them at once; past that allowance the address's requests that carry a token are answered 429 unread,
+    /// for a moment, so that guessed tokens cost the node no reads of its database. A device whose token lapsed is
+    /// refused once and signs in again, which needs no token.
     int AddressUnknownTokensPerSecond = 16;
     /// A WebSocket that holds no listener for this long, from its upgrade or since its last listener ended, is closed.
     /// A game sends its listeners as soon as it is connected.
@@ -113,9 +113,9 @@ std::size_t AccountBodyBytes(const ServerSettings& settings);
 std::size_t AccountAnswerBytes(const ServerSettings& settings);
 
 /// How many of its own connections an address may have closed for its next at once: its share, or a second of its
-/// pace where that is more.
+/// allowance where that is more.
 double AddressClosesBurst(const ServerSettings& settings);
-/// How many lookups of tokens that name nobody an address may cost at once: eight seconds of its pace, so that the
+/// How many lookups of tokens that name nobody an address may cost at once: eight seconds of its allowance, so that the
 /// players behind one gateway whose tokens lapsed together each learn so.
 double AddressUnknownTokensBurst(const ServerSettings& settings);
 
@@ -137,7 +137,7 @@ int StoreConnections(const ServerSettings& settings);
 /// node's database connections, logs and files need besides.
 int ConnectionCap(const ServerSettings& settings, long long fileLimit);
 
-/// The connections refused for their address's pace that a node with this limit of open files holds for a moment
+/// The connections refused for their address's allowance that a node with this limit of open files holds for a moment
 /// (HeldRefusals): a quarter of the files that ConnectionCap keeps for the node's own besides.
 std::size_t HeldRefusalsCap(long long fileLimit);
 

@@ -1,4 +1,4 @@
-#include "backend/server/address_pace.h"
+#include "backend/server/address_allowance.h"
 #include "backend/server/beast_streams.h"
 #include "backend/server/http_server.h"
 #include "base/records/serialization.h"
@@ -21,42 +21,42 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace net_streams;
-using Clock = AddressPace::Clock;
+using Clock = AddressAllowance::Clock;
 
-TEST(AddressPaceTest, AnAddressSpendsItsBurstAtOnceAndThenOneForEachMomentOfItsPace) {
-    AddressPace pace(4, 10);
+TEST(AddressAllowanceTest, AnAddressSpendsItsBurstAtOnceAndThenOneForEachMomentOfItsAllowance) {
+    AddressAllowance allowance(4, 10);
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < 10; ++i) {
-        ASSERT_FALSE(pace.Spent("a", start)) << i;
-        pace.Spend("a", start);
+        ASSERT_FALSE(allowance.Spent("a", start)) << i;
+        allowance.Spend("a", start);
     }
-    EXPECT_TRUE(pace.Spent("a", start));
-    EXPECT_EQ(pace.SecondsUntilFree("a", start), 1);
-    EXPECT_FALSE(pace.Spent("b", start)) << "another address has its own";
-    EXPECT_TRUE(pace.Spent("a", start + 200ms)) << "a quarter of a second drains one";
-    EXPECT_FALSE(pace.Spent("a", start + 250ms));
-    pace.Spend("a", start + 250ms);
-    EXPECT_TRUE(pace.Spent("a", start + 260ms));
-    // An address kept at its pace for long is never spent past its burst: it is free a moment after it stops.
+    EXPECT_TRUE(allowance.Spent("a", start));
+    EXPECT_EQ(allowance.SecondsUntilFree("a", start), 1);
+    EXPECT_FALSE(allowance.Spent("b", start)) << "another address has its own";
+    EXPECT_TRUE(allowance.Spent("a", start + 200ms)) << "a quarter of a second drains one";
+    EXPECT_FALSE(allowance.Spent("a", start + 250ms));
+    allowance.Spend("a", start + 250ms);
+    EXPECT_TRUE(allowance.Spent("a", start + 260ms));
+    // An address kept at its allowance for long is never spent past its burst: it is free a moment after it stops.
     for (int i = 0; i < 1000; ++i)
-        pace.Spend("a", start + 1s);
-    EXPECT_FALSE(pace.Spent("a", start + 1250ms));
+        allowance.Spend("a", start + 1s);
+    EXPECT_FALSE(allowance.Spent("a", start + 1250ms));
 }
 
-TEST(AddressPaceTest, AddressesThatHaveDrainedAreForgotten) {
-    AddressPace pace(10, 1);
+TEST(AddressAllowanceTest, AddressesThatHaveDrainedAreForgotten) {
+    AddressAllowance allowance(10, 1);
     const Clock::time_point start = Clock::now();
     // Each costs once and goes; a tenth of a second drains it whole.
     for (int i = 0; i < 100000; ++i)
-        pace.Spend(std::to_string(i), start + i * 1ms);
-    EXPECT_LT(pace.Addresses(), 3000U);
-    EXPECT_TRUE(pace.Spent("99999", start + 99999ms)) << "one that has not drained is kept";
+        allowance.Spend(std::to_string(i), start + i * 1ms);
+    EXPECT_LT(allowance.Addresses(), 3000U);
+    EXPECT_TRUE(allowance.Spent("99999", start + 99999ms)) << "one that has not drained is kept";
 }
 
-/// A node with a small share for each address and slow paces, and clients from loopback addresses of their own.
-class AddressPaceNodeTest : public testing::Test {
+/// A node with a small share for each address and small allowances, and clients from loopback addresses of their own.
+class AddressAllowanceNodeTest : public testing::Test {
 protected:
-    AddressPaceNodeTest() {
+    AddressAllowanceNodeTest() {
         Settings.Port = 0;
         Settings.Threads = 2;
         Settings.MaxConnections = 100;
@@ -109,7 +109,7 @@ protected:
     const std::string Token = Endpoint.SignIn({"device", "player"}).Token;
 };
 
-TEST_F(AddressPaceNodeTest, AnAddressThatConnectsAgainAndAgainWithHeadsThatSendNothingWaitsAMomentForEachRefusal) {
+TEST_F(AddressAllowanceNodeTest, AnAddressThatConnectsAgainAndAgainWithHeadsThatSendNothingWaitsAMomentForEachRefusal) {
     // Twice the address's share of clients that send nothing, each connecting again as soon as it is closed.
     constexpr auto Attack = 1500ms;
     std::atomic<bool> going = true;
@@ -155,7 +155,8 @@ TEST_F(AddressPaceNodeTest, AnAddressThatConnectsAgainAndAgainWithHeadsThatSendN
     EXPECT_EQ(AskAnew("127.0.8.1", Call(Token)), 200);
 }
 
-TEST_F(AddressPaceNodeTest, TokensOfNobodyFromOneAddressAreLookedUpAtAPaceAndItsDevicesMaySignInMeanwhile) {
+TEST_F(AddressAllowanceNodeTest,
+       TokensOfNobodyFromOneAddressAreLookedUpWithinAnAllowanceAndItsDevicesMaySignInMeanwhile) {
     // Tokens of nobody's in a call's head before its body, and in a call of no body, which the service looks up; each
     // client asks again as soon as it is answered.
     struct Case {
@@ -194,7 +195,7 @@ TEST_F(AddressPaceNodeTest, TokensOfNobodyFromOneAddressAreLookedUpAtAPaceAndIts
         const double seconds = std::chrono::duration<double>(Guessing).count() + 1;
         EXPECT_LE(unauthenticated,
                   AddressUnknownTokensBurst(Settings) + Settings.AddressUnknownTokensPerSecond * seconds)
-            << "its burst and its pace, however fast it sends";
+            << "its burst and its allowance, however fast it sends";
         EXPECT_GT(refused, 0);
         EXPECT_LE(refused, (Settings.MaxConnectionsPerAddress - 1) * seconds) << "each refusal waits a moment";
 
@@ -210,7 +211,7 @@ TEST_F(AddressPaceNodeTest, TokensOfNobodyFromOneAddressAreLookedUpAtAPaceAndIts
     EXPECT_GT(Metric("brackwold_unknown_tokens_refused_total"), 0);
 }
 
-TEST_F(AddressPaceNodeTest, ListenersWithTokensOfNobodyAreLookedUpAtThePaceOfTheirAddress) {
+TEST_F(AddressAllowanceNodeTest, ListenersWithTokensOfNobodyAreLookedUpWithinTheAllowanceOfTheirAddress) {
     const std::unique_ptr<RawWebSocket> guessing = UpgradeFrom(Io, "127.0.7.3", Server->Port());
     int unauthenticated = 0;
     int refused = 0;

@@ -11,25 +11,26 @@
 
 namespace brackwold {
 
-/// How long a client refused for its address's pace waits for its refusal, or for its connection's close: so long that
-/// a client that asks again as soon as it is refused costs the node next to nothing, and as long as a pace of a few a
-/// second takes to let one more in.
+/// How long a client refused for its address's allowance waits for its refusal, or for its connection's close: so long
+/// that a client that asks again as soon as it is refused costs the node next to nothing, and as long as an allowance
+/// of a few a second takes to let one more in.
 inline constexpr auto PaceMoment = std::chrono::seconds(1);
 
-/// What one client address may cost a node, at a pace, for work that serves no account: its own connections closed to
-/// let its next in once it holds its share, or lookups of tokens that name nobody. Each address has a bucket that
-/// drains at its pace and takes `Burst` at once; an address whose bucket is full is refused that work for a moment,
-/// until it has drained by one, rather than costing the node a core. A player costs a close or a lookup now and then
-/// (a call whose connection was closed for a neighbour's, a token that lapsed before its device signs in again), so
-/// even the players of a carrier's gateway stay far below it. Counted by each node on its own; safe from many threads.
-class AddressPace {
+/// What one client address may cost a node, within an allowance, for work that serves no account: its own connections
+/// closed to let its next in once it holds its share, or lookups of tokens that name nobody. Each address has a bucket
+/// that drains by `perSecond` a second and takes `burst` at once; an address whose bucket is full is refused that work
+/// for a moment, until it has drained by one, rather than costing the node a core. A player costs a close or a lookup
+/// now and then (a call whose connection was closed for a neighbour's, a token that lapsed before its device signs in
+/// again), so even the players of a carrier's gateway stay far below it. Counted by each node on its own; safe from
+/// many threads.
+class AddressAllowance {
 public:
     using Clock = std::chrono::steady_clock;
 
     /// `perSecond` above 0; `burst` at least 1.
-    AddressPace(double perSecond, double burst);
-    AddressPace(const AddressPace&) = delete;
-    AddressPace& operator=(const AddressPace&) = delete;
+    AddressAllowance(double perSecond, double burst);
+    AddressAllowance(const AddressAllowance&) = delete;
+    AddressAllowance& operator=(const AddressAllowance&) = delete;
 
     /// Whether the address has spent what it may for now: its next would go past its burst. Asked of every request
     /// that carries a token, so while no address is counted it reads neither the clock nor the map.
@@ -49,7 +50,7 @@ private:
         Clock::time_point Since;
     };
     bool Counting() const { return _counted.load(std::memory_order_relaxed) > 0; }
-    /// What the bucket holds at `now`, drained at the pace since it was last filled.
+    /// What the bucket holds at `now`, drained by `perSecond` a second since it was last filled.
     double LevelAt(const Bucket& bucket, Clock::time_point now) const;
     /// Under the lock: forgets the addresses that have drained whole, once they are twice as many as the last time,
     /// so that addresses that each cost once and go are kept no longer than their buckets take to drain.

@@ -14,7 +14,7 @@ namespace brackwold {
 /// How long a client refused for its address's allowance waits for its refusal, or for its connection's close: so long
 /// that a client that asks again as soon as it is refused costs the node next to nothing, and as long as an allowance
 /// of a few a second takes to let one more in.
-inline constexpr auto PaceMoment = std::chrono::seconds(1);
+inline constexpr auto RefusalDelay = std::chrono::seconds(1);
 
 /// What one client address may cost a node, within an allowance, for work that serves no account: its own connections
 /// closed to let its next in once it holds its share, or lookups of tokens that name nobody. Each address has a bucket

@@ -24,7 +24,7 @@ void HeldRefusals::Hold(int descriptor, const std::string& address, Clock::time_
         if (_held.size() < _inAll && ofAddress < _perAddress) {
             (void)::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &HeldReceiveBytes, sizeof(HeldReceiveBytes));
             ++ofAddress;
-            _held.push_back({descriptor, address, now + PaceMoment});
+            _held.push_back({descriptor, address, now + RefusalDelay});
             return;
         }
         if (ofAddress == 0)

@@ -10,11 +10,11 @@
 
 namespace brackwold {
 
-/// Connections refused for their address's allowance (AddressAllowance), kept open and unread for a moment (PaceMoment)
-/// before they are closed: a client that connects again as soon as it is closed so waits out the moment, rather than
-/// costing the node a refusal as fast as it can connect. Bounded for each address, and in all by the files that the
-/// node keeps beside its cap (ConnectionCap); past either a refused connection is closed at once. Safe from many
-/// threads.
+/// Connections refused for their address's allowance (AddressAllowance), kept open and unread for a delay
+/// (RefusalDelay) before they are closed: a client that connects again as soon as it is closed so waits out the delay,
+/// rather than costing the node a refusal as fast as it can connect. Bounded for each address, and in all by the files
+/// that the node keeps beside its cap (ConnectionCap); past either a refused connection is closed at once. Safe from
+/// many threads.
 class HeldRefusals {
 public:
     using Clock = std::chrono::steady_clock;
@@ -26,10 +26,10 @@ public:
     /// Closes what it holds.
     ~HeldRefusals();
 
-    /// Takes the connection's descriptor (none when negative), which it closes once the moment has passed, or at once
+    /// Takes the connection's descriptor (none when negative), which it closes once its delay has passed, or at once
     /// past its bounds. What the client sends meanwhile fills a small buffer, and then waits in the client's.
     void Hold(int descriptor, const std::string& address, Clock::time_point now = Clock::now());
-    /// Closes those whose moment has passed.
+    /// Closes those whose delay has passed.
     void CloseDue(Clock::time_point now = Clock::now());
     std::size_t Held() const;
 
@@ -43,7 +43,7 @@ private:
     const std::size_t _perAddress;
     const std::size_t _inAll;
     mutable std::mutex _mutex;
-    /// The soonest due first, as each is held for the same moment.
+    /// The soonest due first, as each is held for the same delay.
     std::deque<Refusal> _held;
     std::unordered_map<std::string, std::size_t> _byAddress;
 };

@@ -6,7 +6,7 @@
 //     (AddressGroup).
 //  2. An address at its share closes its own connection that has waited the longest for its next (EvictIdleOf),
 //     within its allowance (ClosesForAddress, an AddressAllowance: AddressClosesPerSecond, 256, and
-//     AddressClosesBurst). Past that allowance the new one is held unread for PaceMoment (1 s) and then closed
+//     AddressClosesBurst). Past that allowance the new one is held unread for RefusalDelay (1 s) and then closed
 //     (HeldRefusals, at most the address's share and HeldRefusalsCap in all), counted as reason "address_pace"; with
 //     none of its own waiting, it is closed at once, reason "address".
 //  3. The node's cap: Cap (ConnectionCap: MaxConnections, kept below the file limit). At it, the node makes room by
@@ -23,7 +23,7 @@
 //  4. With a body, a call that acts for an account (ServerRoutes::CheckHead): first its address's allowance of tokens
 //  that
 //     name nobody (RefusedForTokens: AddressUnknownTokensPerSecond, 16, and AddressUnknownTokensBurst), 429 unread
-//     and sent PaceMoment late; then its token's account, 401.
+//     and sent RefusalDelay late; then its token's account, 401.
 //  5. The body's first piece of room, whatever the bounds: TakeBodyRoom, FirstBodyPiece (4 KB); then
 //     "100 Continue" when the client waits for it.
 //
@@ -102,7 +102,7 @@ bool HttpServer::Impl::AdmitFromAddress(ServerSocket& socket, const std::string&
         return true;
     // An address that holds its share makes room from its own connections that wait, as the node does from all, but
     // only within its allowance (AddressAllowance): one that has them closed faster, connecting again and again, has
-    // its next held unread for a moment and closed (HeldRefusals). Where none may, each looks again: one that ended
+    // its next held unread for a delay and closed (HeldRefusals). Where none may, each looks again: one that ended
     // meanwhile has left the lists, and given its place back before.
     const bool spent = ClosesForAddress.Spent(address);
     const bool madeRoom = !spent && EvictIdleOf(address);

@@ -193,7 +193,7 @@ struct HttpServer::Impl {
     /// A new connection meets its address's share, then the node's cap, as the top of http_admission.cpp lists them.
     void Launch(ServerSocket socket);
     /// Takes the connection's place from its address, making room from the address's own within its allowance;
-    /// else refuses it, holding it a moment first when the address is past its allowance.
+    /// else refuses it, holding it for RefusalDelay first when the address is past its allowance.
     bool AdmitFromAddress(ServerSocket& socket, const std::string& address);
     /// Takes its place under the node's cap, making room by the rules of a full node; else refuses it and gives its
     /// address's place back.
@@ -271,7 +271,7 @@ struct HttpServer::Impl {
     /// How often an address that holds its share may have its own connections closed for its next.
     AddressAllowance ClosesForAddress{static_cast<double>(Settings.AddressClosesPerSecond),
                                       AddressClosesBurst(Settings)};
-    /// The connections refused so, held a moment before they are closed; made as the node starts.
+    /// The connections refused so, held for RefusalDelay before they are closed; made as the node starts.
     std::optional<HeldRefusals> Refused;
     /// MaxConnectionsPerAddress's WebSockets (WebSocketCap of it), which leave an address room for its calls.
     const int WebSocketsPerAddress = WebSocketCap(Settings.MaxConnectionsPerAddress);

@@ -362,8 +362,8 @@ private:
     void Reply(HttpAnswer answer, bool keepAlive) {
         // The request's body is gone: the call took it, or it never came.
         _server.GiveBodyRoom(*this);
-        if (std::exchange(answer.Paced, false))
-            return ReplyAfterAMoment(std::move(answer), keepAlive);
+        if (std::exchange(answer.Delayed, false))
+            return ReplyAfterDelay(std::move(answer), keepAlive);
         if (answer.Body.size() >= BudgetedAnswerBytes)
             if (std::optional<HttpAnswer> refusal = TakeAnswerRoom(answer.Body.size()))
                 answer = std::move(*refusal);
@@ -393,18 +393,19 @@ private:
         WriteRest(keepAlive);
     }
 
-    /// A refusal for the address's pace is sent a moment late, the connection meanwhile among those that may make room,
-    /// so that a client that asks again as soon as it is answered asks at that pace, not as fast as the node refuses.
-    void ReplyAfterAMoment(HttpAnswer answer, bool keepAlive) {
+    /// A refusal for the address's allowance is sent RefusalDelay late, the connection meanwhile among those that may
+    /// make room, so that a client that asks again as soon as it is answered asks no faster than the delay allows, not
+    /// as fast as the node refuses.
+    void ReplyAfterDelay(HttpAnswer answer, bool keepAlive) {
         _server.MarkIdle(this->shared_from_this());
-        auto moment = std::make_shared<net::steady_timer>(_executor, PaceMoment);
-        moment->async_wait([self = this->shared_from_this(), moment, answer = std::move(answer),
-                            keepAlive](beast::error_code) mutable {
-            self->_server.MarkBusy(*self);
-            // Closed to make room meanwhile: its close is on its way.
-            if (self->_slot.Held())
-                self->Reply(std::move(answer), keepAlive);
-        });
+        auto delay = std::make_shared<net::steady_timer>(_executor, RefusalDelay);
+        delay->async_wait(
+            [self = this->shared_from_this(), delay, answer = std::move(answer), keepAlive](beast::error_code) mutable {
+                self->_server.MarkBusy(*self);
+                // Closed to make room meanwhile: its close is on its way.
+                if (self->_slot.Held())
+                    self->Reply(std::move(answer), keepAlive);
+            });
     }
 
     /// Writes what the socket takes, and ends the connection once its client reads too slowly to be a real one's.

@@ -181,7 +181,7 @@ std::optional<HttpAnswer> ServerRoutes::RefusedForTokens(std::string_view method
         return std::nullopt;
     HttpAnswer refusal =
         RefusalAnswer(CallableStatusCode::ResourceExhausted, 0, _unknownTokens.SecondsUntilFree(address));
-    refusal.Paced = true;
+    refusal.Delayed = true;
     return refusal;
 }
 

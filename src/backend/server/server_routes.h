@@ -24,8 +24,8 @@ struct HttpAnswer {
     std::string_view ContentType = "application/json";
     /// For Unavailable and a rate used up: when the client may ask again, in seconds; 0 for no such header.
     int RetryAfterSeconds = 0;
-    /// A refusal for its address's allowance (AddressAllowance), which is sent PaceMoment late.
-    bool Paced = false;
+    /// A refusal for its address's allowance (AddressAllowance), which is sent RefusalDelay late.
+    bool Delayed = false;
 };
 
 /// What a client that met an outage of the database is told to wait before it asks again.
@@ -80,12 +80,14 @@ public:
     /// For a request whose call acts for an account (a function's, but the server's settings; a write to the realtime
     /// database; a document; a link and an unlink), the token's account as the service finds it for the call itself.
     /// A refusal is counted as the request's answer would be. Never throws.
-    /// An address whose tokens have named nobody past its allowance (AddressAllowance) is refused for a moment, unread.
+    /// An address whose tokens have named nobody past its allowance (AddressAllowance) is refused unread, RefusalDelay
+    /// late.
     HeadCheck CheckHead(std::string_view method, std::string_view target, std::string_view token,
                         std::string_view address = "") const;
 
     /// Whether the address's tokens have named nobody past its allowance (AddressAllowance), so that the next it sends
-    /// is refused for a moment, ResourceExhausted, without a read of the database to learn whose it is; counted so.
+    /// is refused RefusalDelay late, ResourceExhausted, without a read of the database to learn whose it is; counted
+    /// so.
     bool RefusesTokens(std::string_view address) const;
     /// Counts a token of the address's that named nobody.
     void CountUnknownToken(std::string_view address) const;

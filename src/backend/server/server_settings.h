@@ -29,15 +29,15 @@ struct ServerSettings {
     /// may share one address behind a carrier's gateway. IPv6 clients count by their /64 (AddressGroup).
     int MaxConnectionsPerAddress = 256;
     /// Connections of one client address that may be closed each second to let its next in once it holds
-    /// MaxConnectionsPerAddress, and its whole share at once; past that allowance its next are held unread for a moment
+    /// MaxConnectionsPerAddress, and its whole share at once; past that allowance its next are held unread for a delay
     /// and closed (HeldRefusals), so that an address that connects again and again costs the node no more than its
     /// players do. A close costs the node some tens of microseconds; a gateway's players have their waiting connections
     /// closed for each other's about as often as they call.
     int AddressClosesPerSecond = 256;
     /// Requests of one client address whose tokens name no account (401) that the node looks up each second, and eight
     /// seconds of them at once; past that allowance the address's requests that carry a token are answered 429 unread,
-    /// for a moment, so that guessed tokens cost the node no reads of its database. A device whose token lapsed is
-    /// refused once and signs in again, which needs no token.
+    /// each RefusalDelay late, so that guessed tokens cost the node no reads of its database. A device whose token
+    /// lapsed is refused once and signs in again, which needs no token.
     int AddressUnknownTokensPerSecond = 16;
     /// A WebSocket that holds no listener for this long, from its upgrade or since its last listener ended, is closed.
     /// A game sends its listeners as soon as it is connected.
@@ -137,8 +137,8 @@ int StoreConnections(const ServerSettings& settings);
 /// node's database connections, logs and files need besides.
 int ConnectionCap(const ServerSettings& settings, long long fileLimit);
 
-/// The connections refused for their address's allowance that a node with this limit of open files holds for a moment
-/// (HeldRefusals): a quarter of the files that ConnectionCap keeps for the node's own besides.
+/// The connections refused for their address's allowance that a node with this limit of open files holds for their
+/// delay (HeldRefusals): a quarter of the files that ConnectionCap keeps for the node's own besides.
 std::size_t HeldRefusalsCap(long long fileLimit);
 
 /// The WebSockets that a node with this cap of connections may hold: all but a tenth of them (one at least), which

@@ -32,12 +32,12 @@
 //     its account's share (AccountBodyBytes: three of Limits.MaxSaveBytes).
 //  2. Where a bound is held, another body gives way (BodyToMakeRoom), each judged only once it is BodyMoment (250 ms)
 //     old. For the node's budget, unless the body's own address holds more than an eighth of it (AddressBodyBytes),
-//     first the one of least Deadline::BodyPace of the addresses that do, whatever its pace; then the one of least
-//     BodyPace under the bound, if that is less than the growing body's: its account's own for the account's share,
+//     first the one of least Deadline::BodyRate of the addresses that do, whatever its rate; then the one of least
+//     BodyRate under the bound, if that is less than the growing body's: its account's own for the account's share,
 //     its own address's alone when that address is past its eighth.
 //     None: NoRoomForBody, 503 for the node or 429 for the account, Retry-After BodyRetryAfterSeconds (2).
-//  3. One that has come more slowly than HttpTimeouts::MinBodyRate (1 KB/s) since its head falls behind
-//     (Deadline::BodyBehind): it makes room as a connection that waits for a request does (LongestWaiting), and
+//  3. One that has come more slowly than HttpTimeouts::MinBodyRate (1 KB/s) since its head is overdue
+//     (Deadline::BodyOverdueSince): it makes room as a connection that waits for a request does (LongestWaiting), and
 //     once also past HttpTimeouts::Transfer (30 s) the sweep ends it.
 //
 // Its answer (HttpSession::OnRequest and Reply, http_session.cpp): refused unread while its account's answers hold
@@ -272,15 +272,16 @@ HttpServer::Impl::LongestWaiting(const std::list<IdleEntry>& requests, const std
         going = true;
     }
     // A body that has come more slowly than any real client's holds its place for nothing, as one that waits does.
-    // One that keeps its pace is a request under way, and never chosen here.
+    // One that keeps to the least rate is a request under way, and never chosen here.
     const Deadline::Clock::time_point now = Deadline::Clock::now();
     const IdleEntry* slowest = LeastBody(
         [address, now](const Deadline& body) {
-            return (!address || *body.ClientAddress == *address) && body.BodyBehind() <= now;
+            return (!address || *body.ClientAddress == *address) && body.BodyOverdueSince() <= now;
         },
-        [](const Deadline& body) { return static_cast<double>(body.BodyBehind().time_since_epoch().count()); }, going);
-    if (slowest && slowest->Connection->BodyBehind() < since) {
-        since = slowest->Connection->BodyBehind();
+        [](const Deadline& body) { return static_cast<double>(body.BodyOverdueSince().time_since_epoch().count()); },
+        going);
+    if (slowest && slowest->Connection->BodyOverdueSince() < since) {
+        since = slowest->Connection->BodyOverdueSince();
         longest = slowest;
     }
     std::shared_ptr<Deadline> connection = longest ? longest->Live.lock() : nullptr;
@@ -317,11 +318,11 @@ bool HadItsMoment(const Deadline& connection, const RoomSearch& search, std::chr
     return search.Now - connection.WaitsSince >= moment;
 }
 
-/// Rule 1: the connection that has waited for a request the longest, or whose body fell behind
-/// HttpTimeouts::MinBodyRate the earliest; a new one counts among them once it has had HttpTimeouts::FirstRequest
-/// for its first head, which a busy node may read only a while after it came: until then it goes last (rule 6), or a
-/// client that connects again as soon as it is closed would take its place before it could be served. Gives the
-/// one's place in the search, and since when it has waited; none for a WebSocket.
+/// Rule 1: the connection that has waited for a request the longest, or whose body has been overdue the longest; a new
+/// one counts among them once it has had HttpTimeouts::FirstRequest for its first head, which a busy node may read only
+/// a while after it came: until then it goes last (rule 6), or a client that connects again as soon as it is closed
+/// would take its place before it could be served. Gives the one's place in the search, and since when it has waited;
+/// none for a WebSocket.
 std::pair<const std::shared_ptr<Deadline>*, Deadline::Clock::time_point>
 WaitedLongestForARequest(HttpServer::Impl& server, RoomSearch& search) {
     if (!search.ForAConnection)
@@ -363,25 +364,25 @@ std::shared_ptr<Deadline> WebSocketBeyondItsAccount(HttpServer::Impl& server) {
     return socket;
 }
 
-/// Rule 5: the body under way that has done least for its time, at any pace. What holds the tenth of the connections
-/// kept for calls is bodies that come, each at its own pace: so operators and players are answered whatever pace those
+/// Rule 5: the body under way that has done least for its time, at any rate. What holds the tenth of the connections
+/// kept for calls is bodies that come, each at its own rate: so operators and players are answered whatever rate those
 /// keep.
 std::shared_ptr<Deadline> BodyThatDidLeast(HttpServer::Impl& server, RoomSearch& search) {
     const Deadline::Clock::time_point now = search.Now;
     const IdleEntry* least = server.LeastBody([](const Deadline&) { return true; },
-                                              [now](const Deadline& body) { return body.BodyPace(now); }, search.Going);
+                                              [now](const Deadline& body) { return body.BodyRate(now); }, search.Going);
     return least ? least->Live.lock() : nullptr;
 }
 
 /// Under IdleMutex: who makes room at a full node, in this order.
 ///  1. The connection that has waited for a request the longest: one kept alive between requests, one answered for
 ///     the last time, a new one (in its TLS handshake too) past its moment for its first head, or a body since it
-///     fell behind its pace.
+///     became overdue.
 ///  2. Or, had it waited longer, a WebSocket with no listener past its moment for its first.
 ///  3. None of those, but one passed over that is going already: its end makes the room, so nothing else goes (no
 ///     player's WebSocket) and the new client is not refused for a place that is being given back.
 ///  4. A WebSocket with listeners beyond its account's share.
-///  5. For a connection, the body that has done least for its time, at any pace (again 3 when none is but one going).
+///  5. For a connection, the body that has done least for its time, at any rate (again 3 when none is but one going).
 ///  6. For a connection, the new one that has waited the longest for its first head, within its moment: one of a
 ///     full node of silent connections must go for the next client.
 /// Else none: a player's only WebSocket never goes, and a WebSocket makes room only from WebSockets. Gives the one to

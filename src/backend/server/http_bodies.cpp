@@ -76,14 +76,14 @@ std::shared_ptr<Deadline> HttpServer::Impl::BodyToMakeRoom(const Deadline& body,
     };
     const Deadline::Clock::time_point now = Deadline::Clock::now();
     const auto judged = [&](const Deadline& other) { return under(other) && other.BodyJudged(now); };
-    const auto pace = [now](const Deadline& other) { return other.BodyPace(now); };
+    const auto rate = [now](const Deadline& other) { return other.BodyRate(now); };
     if (bound == ByteBudget::NoRoom::Node && !ownAddressOnly)
         if (const IdleEntry* beyond =
                 LeastBody([&](const Deadline& other) { return judged(other) && overShare(other.BodyRoom.Address()); },
-                          pace, going))
+                          rate, going))
             return beyond->Live.lock();
-    const IdleEntry* least = LeastBody(judged, pace, going);
-    if (!least || least->Connection->BodyPace(now) >= body.BodyPace(now))
+    const IdleEntry* least = LeastBody(judged, rate, going);
+    if (!least || least->Connection->BodyRate(now) >= body.BodyRate(now))
         return nullptr;
     return least->Live.lock();
 }

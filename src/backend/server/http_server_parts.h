@@ -94,18 +94,19 @@ public:
     /// come too slowly or is a WebSocket, to make room for another.
     virtual void Evict() = 0;
 
-    /// While it reads a body: the moment from which the body has come more slowly than HttpTimeouts::MinBodyRate since
-    /// its head, unless more of it comes first. Written on the connection's strand, read by whoever makes room.
-    Clock::time_point BodyBehind() const {
-        return Clock::time_point(Clock::duration(_bodyBehind.load(std::memory_order_relaxed)));
+    /// While it reads a body: the moment from which it is overdue, having come more slowly than
+    /// HttpTimeouts::MinBodyRate since its head, unless more of it comes first. Written on the connection's strand,
+    /// read by whoever makes room.
+    Clock::time_point BodyOverdueSince() const {
+        return Clock::time_point(Clock::duration(_bodyOverdue.load(std::memory_order_relaxed)));
     }
-    /// While it reads a body: what it has done for its time, the bytes that have come of it a second since its head,
-    /// counted from no less than BodyMoment. Read by whoever makes room, as BodyBehind is.
-    double BodyPace(Clock::time_point now) const {
+    /// While it reads a body, its rate: what it has done for its time, the bytes that have come of it a second since
+    /// its head, counted from no less than BodyMoment. Read by whoever makes room, as BodyOverdueSince is.
+    double BodyRate(Clock::time_point now) const {
         return static_cast<double>(_bodyCame.load(std::memory_order_relaxed)) /
                std::chrono::duration<double>(std::max<Clock::duration>(BodyAge(now), BodyMoment)).count();
     }
-    /// Whether its body has had its moment, and may be judged by its pace.
+    /// Whether its body has had its moment, and may be judged by its rate.
     bool BodyJudged(Clock::time_point now) const { return BodyAge(now) >= BodyMoment; }
 
     /// Its place among the connections that wait as it does, while it waits, and among its address's that wait for a
@@ -131,10 +132,10 @@ protected:
     /// When a write that began at `start`, of which the client's socket has taken `taken` bytes, is too slow to be a
     /// real client's (HttpTimeouts::ReadGrace).
     static Clock::time_point ReadDue(const HttpTimeouts& timeouts, Clock::time_point start, std::size_t taken) {
-        return AtPace(start + timeouts.ReadGrace, taken, timeouts.LeastReadBytesPerSecond);
+        return DueAt(start + timeouts.ReadGrace, taken, timeouts.LeastReadBytesPerSecond);
     }
-    /// When `bytes` are due from `start` at `bytesPerSecond`: the pace of a body that comes and of an answer read.
-    static Clock::time_point AtPace(Clock::time_point start, std::size_t bytes, std::size_t bytesPerSecond) {
+    /// When `bytes` are due from `start` at `bytesPerSecond`: when a body that comes is overdue, and an answer read.
+    static Clock::time_point DueAt(Clock::time_point start, std::size_t bytes, std::size_t bytesPerSecond) {
         return start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
                            static_cast<double>(bytes) / static_cast<double>(std::max<std::size_t>(1, bytesPerSecond))));
     }
@@ -149,14 +150,14 @@ protected:
         _bodyBegan.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
         BodyCame(received, timeouts);
     }
-    /// So much of the body has come: it falls behind its pace later, and its time, Transfer after its head, runs out no
-    /// sooner than then. A body that keeps its pace is never cut off, however long it is.
+    /// So much of the body has come: it is overdue later, and its time, Transfer after its head, runs out no sooner
+    /// than then. A body that keeps to the least rate is never cut off, however long it is.
     void BodyCame(std::size_t received, const HttpTimeouts& timeouts) {
         const Clock::time_point began(Clock::duration(_bodyBegan.load(std::memory_order_relaxed)));
-        const Clock::time_point behind = AtPace(began, received, timeouts.MinBodyRate);
+        const Clock::time_point overdue = DueAt(began, received, timeouts.MinBodyRate);
         _bodyCame.store(received, std::memory_order_relaxed);
-        _bodyBehind.store(behind.time_since_epoch().count(), std::memory_order_relaxed);
-        _at.store(std::max(behind, began + timeouts.Transfer).time_since_epoch().count(), std::memory_order_relaxed);
+        _bodyOverdue.store(overdue.time_since_epoch().count(), std::memory_order_relaxed);
+        _at.store(std::max(overdue, began + timeouts.Transfer).time_since_epoch().count(), std::memory_order_relaxed);
     }
 
 private:
@@ -167,7 +168,7 @@ private:
     std::atomic<Clock::rep> _at = std::numeric_limits<Clock::rep>::max();
     std::atomic<Clock::rep> _bodyBegan = 0;
     std::atomic<std::size_t> _bodyCame = 0;
-    std::atomic<Clock::rep> _bodyBehind = std::numeric_limits<Clock::rep>::max();
+    std::atomic<Clock::rep> _bodyOverdue = std::numeric_limits<Clock::rep>::max();
 };
 
 } // namespace HttpServerParts
@@ -236,7 +237,7 @@ struct HttpServer::Impl {
     /// The room of the bodies under way in the node's budget for them, whose one owner these are. A body's first small
     /// piece is taken whatever the bounds, as every connection may hold its head; from there it holds what has come
     /// of it and a little more, and grows as it comes. Where a bound is held, the room is taken from the body under
-    /// the same bound that has done least for its time (Deadline::BodyPace), if that is less than the one that grows
+    /// the same bound that has done least for its time (Deadline::BodyRate), if that is less than the one that grows
     /// has done; where the node's budget is held, first from the addresses whose bodies hold more than their share
     /// (AddressBodyBytes), so that a few addresses cannot keep it from the rest. On the connection's strand but
     /// GiveBodyRoom, which whoever closes it to make room calls too.
@@ -282,8 +283,8 @@ struct HttpServer::Impl {
     std::list<HttpServerParts::IdleEntry> Idle;
     /// The new connections that wait for their first request, the longest waiting first.
     std::list<HttpServerParts::IdleEntry> Arriving;
-    /// The connections that read a body, in no order that counts: each is judged by its own pace
-    /// (Deadline::BodyBehind, Deadline::BodyPace).
+    /// The connections that read a body, in no order that counts: each is judged by its own rate
+    /// (Deadline::BodyOverdueSince, Deadline::BodyRate).
     std::list<HttpServerParts::IdleEntry> Reading;
     std::list<HttpServerParts::IdleEntry> Unlistened;
     std::list<HttpServerParts::IdleEntry> Listening;
@@ -297,8 +298,8 @@ struct HttpServer::Impl {
     /// EvictIdle, or EvictWebSocket when not for a connection.
     bool MakeRoom(bool forAConnection);
     /// Under IdleMutex: of the bodies being read that `of` takes, the one that `rank` puts first, the least: the one
-    /// that has been behind HttpTimeouts::MinBodyRate the longest (Deadline::BodyBehind), or that has done least for
-    /// its time (Deadline::BodyPace). Notes one that is going, as LongestWaiting does.
+    /// that has been overdue the longest (Deadline::BodyOverdueSince), or that has done least for its time
+    /// (Deadline::BodyRate). Notes one that is going, as LongestWaiting does.
     const HttpServerParts::IdleEntry* LeastBody(const std::function<bool(const Deadline&)>& of,
                                                 const std::function<double(const Deadline&)>& rank, bool& going) const;
     /// Under IdleMutex: of the connections that wait for a request and those whose bodies have come too slowly, the

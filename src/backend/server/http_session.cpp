@@ -38,7 +38,7 @@ std::size_t GrownRoom(std::size_t needed, std::size_t length) {
 
 /// What the kernel keeps for a connection's socket of what it has yet to send. Left to itself, a socket's buffers grow
 /// to megabytes for a client that reads fast, and take whole the answers and messages of one that then stops, where
-/// neither the budget for answers nor the pace of its client's reading sees them; held to this, what a client does not
+/// neither the budget for answers nor the rate of its client's reading sees them; held to this, what a client does not
 /// read waits in the node, which counts it in both and ends it. Ordinary answers are far smaller, and a large one
 /// leaves as fast as its client reads: the kernel is handed more each time what it holds falls below half of this.
 constexpr std::size_t UnsentInKernel = 16 * 1024;
@@ -186,7 +186,7 @@ private:
         ReadChunks(0);
     }
 
-    /// A body of no declared length, chunked, through the parser, paced as it comes.
+    /// A body of no declared length, chunked, through the parser, its rate counted as it comes.
     void ReadChunks(std::size_t received) {
         http::async_read_some(_stream, _buffer, *_parser,
                               [self = this->shared_from_this(), received](beast::error_code error, std::size_t bytes) {
@@ -245,7 +245,7 @@ private:
         _buffer.consume(buffered);
         ShrinkBuffer();
         if (buffered == length) {
-            // Whole with its head, at no pace that another may pass.
+            // Whole with its head, at no rate that another may pass.
             Deadline::BodyBegins(buffered, _server.Timeouts);
             if (length > FirstBodyPiece && !RoomFor(length))
                 return;
@@ -266,7 +266,7 @@ private:
             const std::size_t waiting = beast::get_lowest_layer(_stream).socket().available(ignored);
             const std::size_t room = GrownRoom(
                 std::min(length, std::max(FirstBodyPiece, _bodyCame + std::max<std::size_t>(1, waiting))), length);
-            // What waits in the socket has come too, and counts for the body's pace as it asks for room.
+            // What waits in the socket has come too, and counts for the body's rate as it asks for room.
             if (waiting > 0)
                 BodyCame(std::min(length, _bodyCame + waiting));
             if (!RoomFor(room))
@@ -291,7 +291,7 @@ private:
                                 });
     }
 
-    /// A body is read at its client's pace, or makes room for another client once it has come too slowly to be a
+    /// A body is read at its client's rate, or makes room for another client once it is overdue, too slow to be a
     /// real one's; past its time it ends (Deadline::BodyCame).
     void BodyBegins(std::size_t received) {
         Deadline::BodyBegins(received, _server.Timeouts);

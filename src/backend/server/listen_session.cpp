@@ -25,7 +25,7 @@ namespace {
 
 /// A listener's client that reads more slowly than this falls behind is dropped; it reconnects and is sent snapshots.
 constexpr std::size_t OutboxLimit = 32 * 1024 * 1024;
-/// What a WebSocket's message is written in at most, so that the pace of its client's reading is seen as it goes.
+/// What a WebSocket's message is written in at most, so that the rate of its client's reading is seen as it goes.
 constexpr std::size_t WritePiece = 64 * 1024;
 /// A game follows a few dozen paths at most. Each listener costs the node memory and a read at every change it hears,
 /// so one connection may not open them without end.

@@ -64,7 +64,7 @@ public:
     std::atomic<std::int64_t> BodiesRefusedForAccount = 0;
     /// What the answers being written hold of the node's MaxAnswerMegabytes (its ByteBudget keeps it), the answers
     /// refused for now as the node's held it all or their account its share, and the answers and WebSockets ended as
-    /// their clients read too slowly (ReadingPace).
+    /// their clients read too slowly (HttpTimeouts::LeastReadBytesPerSecond).
     std::atomic<std::int64_t> AnswerBytes = 0;
     std::atomic<std::int64_t> AnswersRefusedFull = 0;
     std::atomic<std::int64_t> AnswersRefusedForAccount = 0;

@@ -65,7 +65,7 @@ TEST(BenchFailuresTest, FailedCallsAreToldByTheirReasonAndTheAddressCapByTheNode
     }
     {
         // The place held by a request under way, which cannot make room for another of the address's: half of its
-        // body has come, ahead of the slowest pace for seconds yet.
+        // body has come, ahead of the least rate for seconds yet.
         net_streams::net::io_context io;
         std::optional<net_streams::tcp::socket> held;
         // The place counts as under way once the node has read the request's head, which under the sanitizers on a

@@ -179,7 +179,7 @@ protected:
 };
 
 TEST_F(ConnectionLimitsTest, OneAddressHoldsItsShareAndNoMore) {
-    // Each in the middle of its request, its body ahead of the slowest pace for seconds yet, so that none may make
+    // Each in the middle of its request, its body ahead of the least rate for seconds yet, so that none may make
     // room.
     std::vector<tcp::socket> held;
     held.reserve(3);
@@ -207,7 +207,7 @@ TEST_F(ConnectionLimitsTest, OneAddressHoldsItsShareAndNoMore) {
 }
 
 TEST_F(ConnectionLimitsTest, AClientWhoseConnectionHasEndedFindsItsPlaceAtOnce) {
-    // Requests in the middle of their bodies, well ahead of the slowest pace, hold all places but one, of the
+    // Requests in the middle of their bodies, well ahead of the least rate, hold all places but one, of the
     // address's share or of the node's: none may make room. A client whose last request was answered connects again
     // as soon as it has read the node's close, as one behind the same address might, and is let in every time.
     struct Case {
@@ -573,10 +573,10 @@ protected:
     SlowBodiesTest() { Settings.MaxConnections = Settings.MaxConnectionsPerAddress = 40; }
 };
 
-TEST_F(SlowBodiesTest, BodiesThatHoldTheRoomKeptForCallsMakeRoomForCallsAndTheOperatorsAtAnyPace) {
+TEST_F(SlowBodiesTest, BodiesThatHoldTheRoomKeptForCallsMakeRoomForCallsAndTheOperatorsAtAnyRate) {
     // Players' only WebSockets hold all that WebSockets may, so that bodies under way could hold the rest; more of
-    // them than the rest, each from an address of its own or all from one, at a byte a second or twice the slowest
-    // pace that any game's network keeps.
+    // them than the rest, each from an address of its own or all from one, at a byte a second or twice the least
+    // rate that any game's network keeps.
     const Joined joined =
         JoinPlayers(WebSocketCap(Settings.MaxConnections), [](int p) { return fmt::format("127.0.1.{}", p + 1); });
     ASSERT_TRUE(joined.Declined.empty());
@@ -608,7 +608,7 @@ TEST_F(SlowBodiesTest, ANewConnectionKeepsItsPlaceUntilItsHeadIsReadBesideBodies
         JoinPlayers(WebSocketCap(Settings.MaxConnections), [](int p) { return fmt::format("127.0.1.{}", p + 1); });
     ASSERT_TRUE(joined.Declined.empty());
     const int places = Settings.MaxConnections - WebSocketCap(Settings.MaxConnections);
-    // At twice the slowest pace, so that only their own pace makes them room.
+    // At twice the least rate, so that only their own rate makes them room.
     const SlowBodies slow(
         Server->Port(), places, Token, [](int c) { return fmt::format("127.0.6.{}", c + 1); },
         HttpTimeouts().MinBodyRate / 5);

@@ -193,7 +193,7 @@ struct HeldSaves {
 
 // A body holds room in the node's budget for what has come of it, not for what its head declares, and takes more as
 // more comes; an account's bodies hold at most its share. One that finds a bound held takes its room from a body under
-// the same bound that has done less for its time, whatever its pace, and is refused for now when none has.
+// the same bound that has done less for its time, whatever its rate, and is refused for now when none has.
 TEST_F(RequestBodiesTest, ABodyHoldsWhatHasComeOfItAndTheBodiesThatDidLeastForTheirTimeGiveWay) {
     ServerSettings settings = Node::SettingsOf(Database(), {});
     settings.MaxBodyMegabytes = 1;
@@ -213,7 +213,7 @@ TEST_F(RequestBodiesTest, ABodyHoldsWhatHasComeOfItAndTheBodiesThatDidLeastForTh
     }
     ASSERT_EQ(AwaitBodyBytes(node, 0), 0);
 
-    // Saves of a quarter of the budget, most of each far ahead of the slowest pace, fill it. Once they have had their
+    // Saves of a quarter of the budget, most of each far ahead of the least rate, fill it. Once they have had their
     // moment, a save that comes at once has done more for its time and takes the room it needs from them; a body that
     // comes more slowly than they do takes none, and is refused for now.
     const std::size_t quarter = Mebibyte / 4;

@@ -440,23 +440,23 @@ TEST(HttpServerTimeoutTest, AConnectionThatKeepsTheNodeWaitingIsClosedAndOneInUs
     }
     EXPECT_EQ(endpoint.Calls, 8);
 
-    // A body that keeps its pace is read for as long as it takes, a save over a slow network among them.
-    tcp::socket paced(io);
-    paced.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server.Port())});
+    // A body that keeps to the least rate is read for as long as it takes, a save over a slow network among them.
+    tcp::socket steady(io);
+    steady.connect({net::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server.Port())});
     const std::string body = fmt::format(R"({{"pad":"{}"}})", std::string(8000, ' '));
-    net::write(paced, net::buffer(fmt::format("POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
-                                              "Content-Length: {}\r\n\r\n",
-                                              token, body.size())));
+    net::write(steady, net::buffer(fmt::format("POST /v1/call/echo HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                                               "Content-Length: {}\r\n\r\n",
+                                               token, body.size())));
     // 4 kB/s, for some seven times the transfer time.
     for (std::size_t sent = 0; sent < body.size(); sent += 200) {
         std::this_thread::sleep_for(50ms);
         beast::error_code error;
-        net::write(paced, net::buffer(body.substr(sent, 200)), error);
+        net::write(steady, net::buffer(body.substr(sent, 200)), error);
         ASSERT_FALSE(error) << "closed after " << sent << " bytes";
     }
     beast::flat_buffer buffer;
     http::response<http::string_body> answer;
-    http::read(paced, buffer, answer);
+    http::read(steady, buffer, answer);
     EXPECT_EQ(answer.result_int(), 200);
     EXPECT_EQ(answer.body(), body);
 }

@@ -206,9 +206,9 @@ TEST_F(UnreadAnswersTest, AnswersThatNoClientReadsHoldAShareOfTheNodesMemory) {
 }
 
 // An answer is ended once its client reads it too slowly to be a real one's, after a grace, and not before: one read at
-// five times the least pace arrives whole, though it takes longer than a request has to arrive. Meanwhile the answers
+// five times the least rate arrives whole, though it takes longer than a request has to arrive. Meanwhile the answers
 // being written hold the node's budget, and another player's read is refused for now, until the slow one has gone.
-TEST_F(UnreadAnswersTest, AnAnswerReadTooSlowlyEndsAndOneReadAtASlowNetworksPaceArrives) {
+TEST_F(UnreadAnswersTest, AnAnswerReadTooSlowlyEndsAndOneReadAtASlowNetworksRateArrives) {
     ServerSettings settings = Node::SettingsOf(Database(), {});
     settings.MaxAnswerMegabytes = 2;
     const HttpTimeouts timeouts{.Transfer = 1s, .ReadGrace = 1s, .LeastReadBytesPerSecond = 100 * 1024};
@@ -240,7 +240,7 @@ TEST_F(UnreadAnswersTest, AnAnswerReadTooSlowlyEndsAndOneReadAtASlowNetworksPace
     EXPECT_EQ(ParseRecord<Wire::WireError>(refusal->body(), Wire::Format).Status, CallableStatusCode::Unavailable);
 
     const auto read = slowly.get();
-    ASSERT_TRUE(read) << "the answer read at a slow network's pace was ended";
+    ASSERT_TRUE(read) << "the answer read at a slow network's rate was ended";
     EXPECT_EQ(ParseRecord<DatabaseAnswer>(read->body(), Wire::Format).Value, save);
     // The one that reads nothing is ended, and its room is free: the other player's read goes through.
     for (int i = 0; i < 500 && series("brackwold_answer_bytes") > 0; ++i)

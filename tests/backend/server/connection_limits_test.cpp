@@ -629,6 +629,34 @@ TEST_F(SlowBodiesTest, ANewConnectionKeepsItsPlaceUntilItsHeadIsReadBesideBodies
     EXPECT_GT(slow.Connections(), places) << "no body made room";
 }
 
+// With nothing waiting, a WebSocket that an account holds beyond its first makes room before any body under way, the
+// bodies there at twice the least rate.
+TEST_F(SlowBodiesTest, AWebSocketBeyondItsAccountsFirstGoesBeforeABodyUnderWay) {
+    const int sockets = WebSocketCap(Settings.MaxConnections);
+    Joined joined = JoinPlayers(sockets - 1, [](int p) { return fmt::format("127.0.1.{}", p + 1); });
+    websocket::response_type answer;
+    std::unique_ptr<WebSocket> second = Join("127.0.1.200", "player-0", answer);
+    ASSERT_TRUE(joined.Declined.empty() && second);
+    const int places = Settings.MaxConnections - sockets;
+    const SlowBodies slow(
+        Server->Port(), places, Token, [](int c) { return fmt::format("127.0.6.{}", c + 1); },
+        HttpTimeouts().MinBodyRate / 5);
+    while (slow.Connections() < places)
+        std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(300ms);
+
+    tcp::socket socket = Connect("127.0.2.1");
+    http::request<http::string_body> request(http::verb::get, std::string(Wire::NodeHealth), 11);
+    request.keep_alive(false);
+    const auto health = AskOn(socket, std::move(request));
+    ASSERT_TRUE(health) << "closed unanswered";
+    EXPECT_EQ(health->result_int(), 200);
+    const bool firstEnded = EndsWithin(joined.Sockets[0]->next_layer(), 2s).has_value();
+    EXPECT_NE(firstEnded, EndsWithin(second->next_layer(), firstEnded ? 50ms : 2s).has_value())
+        << "one of the account's two WebSockets made room";
+    EXPECT_EQ(slow.Connections(), places) << "a body made room";
+}
+
 /// A node with room to spare, and an address that its players' WebSockets could fill.
 class FullAddressTest : public FullNodeTest {
 protected:

@@ -10,7 +10,7 @@
 //     (HeldRefusals, at most the address's share and HeldRefusalsCap in all), counted as reason "address_pace"; with
 //     none of its own waiting, it is closed at once, reason "address".
 //  3. The node's cap: Cap (ConnectionCap: MaxConnections, kept below the file limit). At it, the node makes room by
-//     the rules of a full node (EvictIdle, MakeRoom, below), or the connection is closed at once, reason "full".
+//     the rules of a full node (EvictIdle, WhoMakesRoom, below), or the connection is closed at once, reason "full".
 //  From then on the sweep (Sweep, every SweepPeriod) ends one that waits too long: HttpTimeouts::Idle for a request,
 //  Transfer for one begun.
 //
@@ -21,21 +21,20 @@
 //  3. What its body declares: ServerRoutes::BodyLimit (Limits.MaxCallBytes, Limits.MaxSaveBytes,
 //     ServerRoutes::SignInBodyBytes), 413.
 //  4. With a body, a call that acts for an account (ServerRoutes::CheckHead): first its address's allowance of tokens
-//  that
-//     name nobody (RefusedForTokens: AddressUnknownTokensPerSecond, 16, and AddressUnknownTokensBurst), 429 unread
-//     and sent RefusalDelay late; then its token's account, 401.
+//     that name nobody (RefusedForTokens: AddressUnknownTokensPerSecond, 16, and AddressUnknownTokensBurst), 429
+//     unread and sent RefusalDelay late; then its token's account, 401.
 //  5. The body's first piece of room, whatever the bounds: TakeBodyRoom, FirstBodyPiece (4 KB); then
 //     "100 Continue" when the client waits for it.
 //
 // A body as it comes (HttpSession::ReadBodyOn and ReadChunks, http_bodies.cpp):
 //  1. Its room grows with what has come (GrowBodyRoom), within the node's budget (Bodies: MaxBodyMegabytes, 256) and
-//     its account's share (AccountBodyBytes: three of Limits.MaxSaveBytes).
+//     its account's share (AccountBodyBytes: three of the largest body, Limits.MaxSaveBytes).
 //  2. Where a bound is held, another body gives way (BodyToMakeRoom), each judged only once it is BodyMoment (250 ms)
 //     old. For the node's budget, unless the body's own address holds more than an eighth of it (AddressBodyBytes),
 //     first the one of least Deadline::BodyRate of the addresses that do, whatever its rate; then the one of least
 //     BodyRate under the bound, if that is less than the growing body's: its account's own for the account's share,
-//     its own address's alone when that address is past its eighth.
-//     None: NoRoomForBody, 503 for the node or 429 for the account, Retry-After BodyRetryAfterSeconds (2).
+//     its own address's alone when that address is past its eighth. None: NoRoomForBody, 503 for the node or 429 for
+//     the account, Retry-After BodyRetryAfterSeconds (2).
 //  3. One that has come more slowly than HttpTimeouts::MinBodyRate (1 KB/s) since its head is overdue
 //     (Deadline::BodyOverdueSince): it makes room as a connection that waits for a request does (LongestWaiting), and
 //     once also past HttpTimeouts::Transfer (30 s) the sweep ends it.

@@ -571,6 +571,21 @@ private:
 class SlowBodiesTest : public FullNodeTest {
 protected:
     SlowBodiesTest() { Settings.MaxConnections = Settings.MaxConnectionsPerAddress = 40; }
+
+    /// The places that the WebSockets leave.
+    int Places() const { return Settings.MaxConnections - WebSocketCap(Settings.MaxConnections); }
+
+    /// A body under way in each place that the WebSockets leave, once each has come for a while: at twice the least
+    /// rate, so that only their own rate makes them room.
+    std::unique_ptr<SlowBodies> BodiesInEachPlace() {
+        auto slow = std::make_unique<SlowBodies>(
+            Server->Port(), Places(), Token, [](int c) { return fmt::format("127.0.6.{}", c + 1); },
+            HttpTimeouts().MinBodyRate / 5);
+        while (slow->Connections() < Places())
+            std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(300ms);
+        return slow;
+    }
 };
 
 TEST_F(SlowBodiesTest, BodiesThatHoldTheRoomKeptForCallsMakeRoomForCallsAndTheOperatorsAtAnyRate) {
@@ -607,14 +622,7 @@ TEST_F(SlowBodiesTest, ANewConnectionKeepsItsPlaceUntilItsHeadIsReadBesideBodies
     const Joined joined =
         JoinPlayers(WebSocketCap(Settings.MaxConnections), [](int p) { return fmt::format("127.0.1.{}", p + 1); });
     ASSERT_TRUE(joined.Declined.empty());
-    const int places = Settings.MaxConnections - WebSocketCap(Settings.MaxConnections);
-    // At twice the least rate, so that only their own rate makes them room.
-    const SlowBodies slow(
-        Server->Port(), places, Token, [](int c) { return fmt::format("127.0.6.{}", c + 1); },
-        HttpTimeouts().MinBodyRate / 5);
-    while (slow.Connections() < places)
-        std::this_thread::sleep_for(10ms);
-    std::this_thread::sleep_for(300ms);
+    const std::unique_ptr<SlowBodies> slow = BodiesInEachPlace();
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         tcp::socket socket = Connect("127.0.2.1");
@@ -626,7 +634,7 @@ TEST_F(SlowBodiesTest, ANewConnectionKeepsItsPlaceUntilItsHeadIsReadBesideBodies
         ASSERT_TRUE(answer) << "closed unanswered";
         EXPECT_EQ(answer->result_int(), 200) << answer->body();
     }
-    EXPECT_GT(slow.Connections(), places) << "no body made room";
+    EXPECT_GT(slow->Connections(), Places()) << "no body made room";
 }
 
 // With nothing waiting, a WebSocket that an account holds beyond its first makes room before any body under way, the
@@ -637,13 +645,7 @@ TEST_F(SlowBodiesTest, AWebSocketBeyondItsAccountsFirstGoesBeforeABodyUnderWay) 
     websocket::response_type answer;
     std::unique_ptr<WebSocket> second = Join("127.0.1.200", "player-0", answer);
     ASSERT_TRUE(joined.Declined.empty() && second);
-    const int places = Settings.MaxConnections - sockets;
-    const SlowBodies slow(
-        Server->Port(), places, Token, [](int c) { return fmt::format("127.0.6.{}", c + 1); },
-        HttpTimeouts().MinBodyRate / 5);
-    while (slow.Connections() < places)
-        std::this_thread::sleep_for(10ms);
-    std::this_thread::sleep_for(300ms);
+    const std::unique_ptr<SlowBodies> slow = BodiesInEachPlace();
 
     tcp::socket socket = Connect("127.0.2.1");
     http::request<http::string_body> request(http::verb::get, std::string(Wire::NodeHealth), 11);
@@ -654,7 +656,7 @@ TEST_F(SlowBodiesTest, AWebSocketBeyondItsAccountsFirstGoesBeforeABodyUnderWay) 
     const bool firstEnded = EndsWithin(joined.Sockets[0]->next_layer(), 2s).has_value();
     EXPECT_NE(firstEnded, EndsWithin(second->next_layer(), firstEnded ? 50ms : 2s).has_value())
         << "one of the account's two WebSockets made room";
-    EXPECT_EQ(slow.Connections(), places) << "a body made room";
+    EXPECT_EQ(slow->Connections(), Places()) << "a body made room";
 }
 
 /// A node with room to spare, and an address that its players' WebSockets could fill.

@@ -9,8 +9,8 @@ void SayIfUnsentHoldRefused(const boost::system::error_code& refused, std::atomi
         return;
     ServerLog("warning: the kernel refused to keep little of what the node's sockets have yet to send "
               "(TCP_NOTSENT_LOWAT: {}): the node still serves, but answers and messages that clients do not read may "
-              "wait in the kernel's buffers, beyond the answers' budget (MaxAnswerMegabytes) and unseen by the read "
-              "pace; this is said once, for the first connection refused",
+              "wait in the kernel's buffers, beyond the answers' budget (MaxAnswerMegabytes) and unseen by the least "
+              "rate of reading; this is said once, for the first connection refused",
               refused.message());
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -66,6 +67,27 @@ std::string ComputeHashToString(std::string_view text) {
 std::string Sha256(std::string_view bytes) {
     static const EVP_MD* const algorithm = Fetched("SHA256");
     return Digest(bytes, algorithm);
+}
+
+std::string HmacSha256(std::string_view key, std::string_view message) {
+    // Written on the digest rather than through the library's MAC objects, which look their algorithm up again at
+    // each call under a lock that all threads share; the server checks a token's tag for each request.
+    constexpr std::size_t Block = 64;
+    std::string padded = key.size() > Block ? Sha256(key) : std::string(key);
+    padded.resize(Block, '\0');
+    std::string inner(Block, '\0');
+    std::string outer(Block, '\0');
+    for (std::size_t i = 0; i < Block; ++i) {
+        inner[i] = static_cast<char>(padded[i] ^ 0x36);
+        outer[i] = static_cast<char>(padded[i] ^ 0x5c);
+    }
+    inner.append(message);
+    outer.append(Sha256(inner));
+    return Sha256(outer);
+}
+
+bool SameBytes(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 std::uint32_t Crc32(std::string_view bytes) {

@@ -19,6 +19,13 @@ std::string ComputeHashToString(std::string_view text);
 /// 32 raw bytes; see ToHex.
 std::string Sha256(std::string_view bytes);
 
+/// The HMAC-SHA256 of a message under a key (RFC 2104): 32 raw bytes, which only a holder of the key can make.
+std::string HmacSha256(std::string_view key, std::string_view message);
+
+/// Whether two texts hold the same bytes, in a time that depends on their lengths alone, so that a guesser learns
+/// nothing from how soon a tag of its own is found wrong.
+bool SameBytes(std::string_view a, std::string_view b);
+
 std::uint32_t Crc32(std::string_view bytes);
 
 } // namespace brackwold

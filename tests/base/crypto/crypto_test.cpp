@@ -13,6 +13,11 @@ TEST(Crypto, MatchesPublishedValues) {
     EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ToHex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(Crc32("123456789"), 0xcbf43926);
+    // RFC 4231's second case, and its sixth, whose key is longer than a block.
+    EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(ToHex(HmacSha256(std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First")),
+              "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
     EXPECT_EQ(ComputeHash("abc"), Md5("abc"));
     EXPECT_EQ(ComputeHash("\xc3\xa9t\xf0\x9f\x94\xa5"), Md5("?t?"));
     EXPECT_EQ(ComputeHashToString("abc"), "?\x01P?<?O????}(?\x7fr");

@@ -195,6 +195,11 @@ public:
     /// the order they were added in, not by their times, which a clock set back would put behind the newest.
     virtual int RemoveTokensBeyond(std::string_view userId, int kept) = 0;
 
+    /// The service's secret of this name, which is `made` when none is kept yet: of several nodes that ask at once, one
+    /// keeps its own, and each of them is given that one. Asked once, in a write of its own, so that a transaction
+    /// that is rolled back keeps no secret that another node never saw. Never logged.
+    virtual std::string KeepSecret(std::string_view name, std::string_view made) = 0;
+
     /// When a job last ran, for the node that takes it next.
     virtual std::optional<std::int64_t> JobRun(std::string_view job) = 0;
     virtual void SetJobRun(std::string_view job, std::int64_t ms) = 0;

@@ -65,6 +65,17 @@ std::optional<std::string> PostgresStore::Connection::TokenOwner(std::string_vie
     return OneText(Run("SELECT user_id FROM tokens WHERE hash = $1", hash));
 }
 
+std::string PostgresStore::Connection::KeepSecret(std::string_view name, std::string_view made) {
+    RequireWrites();
+    // One statement that gives the row kept: a node whose insert meets another's waits for its commit, and is then
+    // given that node's value (an update that changes nothing), where a read after a refused insert would need a
+    // snapshot of its own.
+    return OneText(Run("INSERT INTO secrets(name, value) VALUES($1, $2) "
+                       "ON CONFLICT(name) DO UPDATE SET value = secrets.value RETURNING value",
+                       name, made))
+        .value();
+}
+
 void PostgresStore::Connection::RemoveToken(std::string_view hash) {
     RequireWrites();
     Defer("DELETE FROM tokens WHERE hash = $1", hash);

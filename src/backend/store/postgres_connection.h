@@ -117,6 +117,7 @@ public:
     std::optional<std::string> TokenOwner(std::string_view hash) override;
     void RemoveToken(std::string_view hash) override;
     int RemoveTokensBeyond(std::string_view userId, int kept) override;
+    std::string KeepSecret(std::string_view name, std::string_view made) override;
 
     // Jobs and kept records (postgres_records.cpp).
     std::optional<std::int64_t> JobRun(std::string_view job) override;

@@ -134,6 +134,10 @@ CREATE INDEX crash_reports_by_sender ON crash_reports(user_id, received_ms);
 INSERT INTO crash_holdings SELECT user_id, SUM(octet_length(id) + octet_length(name) + octet_length(json))
     FROM crash_reports GROUP BY user_id;
 )"},
+    // The service's own secrets, each made at random by the first node that needs it: the key of its tokens' tags.
+    SchemaStep{9, R"(
+CREATE TABLE secrets(name TEXT COLLATE "C" PRIMARY KEY, value TEXT NOT NULL);
+)"},
 };
 
 } // namespace

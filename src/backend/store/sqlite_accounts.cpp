@@ -67,6 +67,11 @@ std::optional<std::string> SqliteStore::Connection::TokenOwner(std::string_view 
     return OneText(Prepare("SELECT user_id FROM tokens WHERE hash = ?").Bind(hash));
 }
 
+std::string SqliteStore::Connection::KeepSecret(std::string_view name, std::string_view made) {
+    Prepare("INSERT INTO secrets(name, value) VALUES(?, ?) ON CONFLICT(name) DO NOTHING").Bind(name).Bind(made).Step();
+    return OneText(Prepare("SELECT value FROM secrets WHERE name = ?").Bind(name)).value();
+}
+
 void SqliteStore::Connection::RemoveToken(std::string_view hash) {
     Prepare("DELETE FROM tokens WHERE hash = ?").Bind(hash).Step();
 }

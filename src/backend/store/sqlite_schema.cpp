@@ -86,6 +86,10 @@ INSERT INTO crash_holdings SELECT user_id,
         SUM(length(CAST(id AS BLOB)) + length(CAST(name AS BLOB)) + length(CAST(json AS BLOB)))
     FROM crash_reports GROUP BY user_id;
 )"},
+    // The service's own secrets, each made at random by the first node that needs it: the key of its tokens' tags.
+    SchemaStep{5, R"(
+CREATE TABLE secrets(name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
+)"},
 };
 
 } // namespace

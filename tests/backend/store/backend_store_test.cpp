@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <barrier>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -240,9 +241,10 @@ TEST_P(BackendStoreTest, TheRowsOfABoardFromBeforeTheCountsAreCountedWhenTheStor
     const std::string forget =
         "DROP TRIGGER rank_added ON documents; DROP TRIGGER rank_changed ON documents; "
         "DROP TRIGGER rank_removed ON documents; DROP TABLE rank_counts; DROP TABLE rank_levels;";
-    // And the telemetry's holdings, a later step on both.
+    // And the telemetry's holdings and the service's secrets, later steps on both.
     const std::string holdings = "DROP TABLE analytics_holdings; DROP TABLE crash_holdings; "
-                                 "DROP INDEX analytics_events_by_sender; DROP INDEX crash_reports_by_sender;";
+                                 "DROP INDEX analytics_events_by_sender; DROP INDEX crash_reports_by_sender; "
+                                 "DROP TABLE secrets;";
     if (GetParam() == StoreKind::Postgres) {
         // The steps after it go too, to be made again.
         TestDatabase::Execute(Stores.Connection(), forget + holdings +
@@ -289,6 +291,34 @@ TEST_P(BackendStoreTest, AccountsKeepCredentialsAndTokensUntilRemoved) {
         EXPECT_FALSE(t.Credential("h-device"));
         EXPECT_FALSE(t.TokenOwner("t3"));
     });
+}
+
+// Nodes that start at once each make a secret and ask the store to keep it: one is kept, and every node is given that
+// one, then and later.
+TEST_P(BackendStoreTest, StoresThatKeepASecretAtOnceAllKeepTheSameOne) {
+    const TemporaryFolder folder;
+    DiskFileSystem disk(folder.Path());
+    std::array<std::unique_ptr<IBackendStore>, 4> stores;
+    for (auto& store : stores)
+        store = Stores.Open(disk, Clock);
+    for (int round = 0; round < 10; ++round) {
+        const std::string name = fmt::format("key-{}", round);
+        std::array<std::string, stores.size()> kept;
+        std::barrier start(static_cast<std::ptrdiff_t>(stores.size()));
+        std::vector<std::thread> nodes;
+        for (std::size_t i = 0; i < stores.size(); ++i)
+            nodes.emplace_back([&, i] {
+                start.arrive_and_wait();
+                stores[i]->Write(
+                    [&](IStoreTransaction& t) { kept[i] = t.KeepSecret(name, fmt::format("made-by-{}", i)); });
+            });
+        for (std::thread& node : nodes)
+            node.join();
+        EXPECT_TRUE(kept[0].starts_with("made-by-")) << kept[0];
+        for (const std::string& one : kept)
+            EXPECT_EQ(one, kept[0]) << name;
+        stores[1]->Write([&](IStoreTransaction& t) { EXPECT_EQ(t.KeepSecret(name, "later"), kept[0]); });
+    }
 }
 
 /// So many of a sender's records, taken by the service at one time.

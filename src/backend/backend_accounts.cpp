@@ -16,6 +16,7 @@
 #include "backend/social/social_service.h"
 #include "backend/store/i_backend_store.h"
 #include "backend/telemetry/telemetry_service.h"
+#include "backend/token_seal.h"
 #include "base/crypto/digest.h"
 #include "base/crypto/encoding.h"
 #include "base/crypto/entropy.h"
@@ -49,8 +50,9 @@ void CheckCredential(const SignInRequest& request) {
 
 } // namespace
 
-std::string BackendServer::NewToken(IStoreTransaction& transaction, const std::string& userId, bool& endedTokens) {
-    const std::string token = ToHex(_entropy.NextBytes(32));
+std::string BackendServer::NewToken(IStoreTransaction& transaction, const TokenSeal& seal, const std::string& userId,
+                                    bool& endedTokens) {
+    const std::string token = seal.Seal(_entropy.NextBytes(TokenSeal::RandomBytes));
     transaction.AddToken(HashOf("token", token), userId, _clock.UtcNow().ToUnixTimeMilliseconds());
     // The tokens ended here end on every node, and their listeners hear it.
     endedTokens = transaction.RemoveTokensBeyond(userId, TokensKept) > 0;
@@ -73,6 +75,7 @@ SignInAnswer BackendServer::SignIn(const SignInRequest& request) {
 SignInAnswer BackendServer::ServeSignIn(const SignInRequest& request) {
     CheckCredential(request);
     RunJobsOfCall();
+    const TokenSeal& seal = Seal();
     SignInAnswer answer;
     bool endedTokens = false;
     bool signUpCounted = false;
@@ -88,7 +91,7 @@ SignInAnswer BackendServer::ServeSignIn(const SignInRequest& request) {
             transaction.CreateAccount({userId, "", _clock.UtcNow().ToUnixTimeMilliseconds()});
             transaction.AddCredential(hash, request.Provider, userId);
         }
-        answer = Answer(transaction, userId, NewToken(transaction, userId, endedTokens));
+        answer = Answer(transaction, userId, NewToken(transaction, seal, userId, endedTokens));
     });
     if (endedTokens)
         ForgetCallers(answer.UserId);
@@ -101,6 +104,8 @@ SignInAnswer BackendServer::Link(std::string_view token, const SignInRequest& re
 
 SignInAnswer BackendServer::ServeLink(std::string_view token, const SignInRequest& request) {
     CheckCredential(request);
+    if (!Sealed(token))
+        throw AccountError(CallableStatusCode::Unauthenticated, 0);
     SignInAnswer answer;
     _store.Write([&](IStoreTransaction& transaction) {
         const std::optional<std::string> userId = transaction.TokenOwner(HashOf("token", token));
@@ -126,6 +131,8 @@ SignInAnswer BackendServer::Unlink(std::string_view token, std::string_view prov
 }
 
 SignInAnswer BackendServer::ServeUnlink(std::string_view token, std::string_view provider) {
+    if (!Sealed(token))
+        throw AccountError(CallableStatusCode::Unauthenticated, 0);
     SignInAnswer answer;
     _store.Write([&](IStoreTransaction& transaction) {
         const std::optional<std::string> userId = transaction.TokenOwner(HashOf("token", token));
@@ -150,6 +157,8 @@ std::optional<SignInAnswer> BackendServer::Reload(std::string_view token) {
 std::optional<SignInAnswer> BackendServer::ServeReload(std::string_view token) {
     RunJobsOfCall();
     std::optional<SignInAnswer> answer;
+    if (!Sealed(token))
+        return answer;
     _store.Read([&](IStoreTransaction& transaction) {
         const std::optional<std::string> userId = transaction.TokenOwner(HashOf("token", token));
         if (userId && transaction.Account(*userId))
@@ -163,6 +172,9 @@ void BackendServer::SignOut(std::string_view token) {
 }
 
 void BackendServer::ServeSignOut(std::string_view token) {
+    // A token of another kind names nobody, so there is nothing to end.
+    if (!Sealed(token))
+        return;
     std::optional<std::string> userId;
     _store.Write([&](IStoreTransaction& transaction) {
         const std::string hash = HashOf("token", token);
@@ -178,9 +190,36 @@ void BackendServer::ServeSignOut(std::string_view token) {
 }
 
 std::optional<std::string> BackendServer::Caller(std::string_view token) {
-    if (token.empty())
+    if (!Sealed(token))
         return std::nullopt;
     return CallerOfHash(HashOf("token", token));
+}
+
+bool BackendServer::Issued(std::string_view token) {
+    try {
+        return Sealed(token);
+    } catch (const std::exception&) {
+        // The key cannot be read for now: the token is not refused for its kind, and its lookup meets the outage.
+        return true;
+    }
+}
+
+const TokenSeal& BackendServer::Seal() {
+    if (const TokenSeal* seal = _sealKept.load(std::memory_order_acquire))
+        return *seal;
+    const std::lock_guard lock(_sealMutex);
+    if (!_seal) {
+        const std::string made = ToHex(_entropy.NextBytes(TokenSeal::KeyBytes));
+        std::string kept;
+        _store.Write([&](IStoreTransaction& transaction) { kept = transaction.KeepSecret(TokenKeyName, made); });
+        _seal = std::make_unique<const TokenSeal>(std::move(kept));
+        _sealKept.store(_seal.get(), std::memory_order_release);
+    }
+    return *_seal;
+}
+
+bool BackendServer::Sealed(std::string_view token) {
+    return !token.empty() && Seal().Checks(token);
 }
 
 std::optional<std::string> BackendServer::CallerOfHash(const std::string& hash) {
@@ -190,13 +229,19 @@ std::optional<std::string> BackendServer::CallerOfHash(const std::string& hash) 
         const std::lock_guard lock(_callersMutex);
         if (const auto found = _callers.find(hash); found != _callers.end() && found->second.Until > now)
             return found->second.UserId;
+        if (_endedTokens.contains(hash) || _endedTokensBefore.contains(hash))
+            return std::nullopt;
         generation = _callersGeneration;
     }
     std::optional<std::string> userId;
     _store.Read([&](IStoreTransaction& transaction) { userId = transaction.TokenOwner(hash); });
-    if (!userId)
-        return userId;
     const std::lock_guard lock(_callersMutex);
+    if (!userId) {
+        if (_endedTokens.size() >= EndedTokensKept)
+            _endedTokensBefore = std::exchange(_endedTokens, {});
+        _endedTokens.insert(hash);
+        return userId;
+    }
     if (generation != _callersGeneration)
         return userId;
     if (_callers.size() >= CallersKept) {

@@ -17,6 +17,7 @@
 #include "backend/social/social_service.h"
 #include "backend/store/i_backend_store.h"
 #include "backend/telemetry/telemetry_service.h"
+#include "backend/token_seal.h"
 #include "base/crypto/digest.h"
 #include "base/crypto/encoding.h"
 #include "base/crypto/entropy.h"

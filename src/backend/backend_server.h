@@ -17,6 +17,7 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace brackwold {
 
@@ -32,6 +33,7 @@ class DeveloperRecords;
 class GuildService;
 class SocialService;
 class TelemetryService;
+class TokenSeal;
 
 /// The other side of the online features: accounts, the functions, the realtime database and the documents, over one
 /// store. Texts go in and texts come out, so it is all the same to it whether they have crossed a network. Identity
@@ -85,6 +87,7 @@ public:
     ListenId Listen(const ListenTarget& target, std::string_view token, SnapshotSink sink) override;
     void Unlisten(ListenId id) override;
     std::optional<std::string> CallerAccount(std::string_view token) override;
+    bool Issued(std::string_view token) override;
 
     std::optional<std::string> Bundle(std::string_view uri) override;
 
@@ -124,10 +127,16 @@ private:
     std::string RequestAccountDeletion(const CallContext& context);
     std::string VerifyReceipt(const CallContext& context);
 
-    /// The token's account, or none.
+    /// The token's account, or none: with no read of the store for a token whose tag does not check.
     std::optional<std::string> Caller(std::string_view token);
-    /// The account of a token's hash, from the tokens this service used lately or else from the store.
+    /// The account of a token's hash, from the tokens this service used lately or else from the store; a token that
+    /// named nobody is remembered as such, so that sending it again costs no read.
     std::optional<std::string> CallerOfHash(const std::string& hash);
+    /// The key of the tokens' tags, read from the store at its first need (made there by the first node that needed
+    /// it) and kept. Throws as a write to the store does; never within a transaction.
+    const TokenSeal& Seal();
+    /// Whether the token's tag checks, so that it may name an account; one whose tag does not names nobody.
+    bool Sealed(std::string_view token);
     /// Drops what is known of the account's tokens, once one of them ended (here or on another node).
     void ForgetCallers(std::string_view userId);
     std::string RequireCaller(std::string_view token);
@@ -135,7 +144,8 @@ private:
 
     SignInAnswer Answer(IStoreTransaction& transaction, const std::string& userId, std::string token);
     /// Sets endedTokens when the account's oldest tokens made room for it.
-    std::string NewToken(IStoreTransaction& transaction, const std::string& userId, bool& endedTokens);
+    std::string NewToken(IStoreTransaction& transaction, const TokenSeal& seal, const std::string& userId,
+                         bool& endedTokens);
 
     std::optional<std::string> ReadPath(IStoreTransaction& transaction, std::string_view path);
     std::string Push(IStoreTransaction& transaction, const std::string& path, std::string_view value);
@@ -191,6 +201,17 @@ private:
     std::mutex _callersMutex;
     std::unordered_map<std::string, CachedCaller> _callers;
     std::uint64_t _callersGeneration = 0;
+    /// The hashes of tokens with a good tag that the store said named nobody (signed out, ended, of a purged account),
+    /// under the same lock: such a token never names anyone again, as a token's random part is new when it is made
+    /// and stored before it is handed out. Kept in two generations, the older dropped as the newer fills, so that one
+    /// account's ended tokens sent again and again cost no read, in a few megabytes at most.
+    std::unordered_set<std::string> _endedTokens;
+    std::unordered_set<std::string> _endedTokensBefore;
+
+    /// Read once, under its lock, then without it.
+    std::mutex _sealMutex;
+    std::unique_ptr<const TokenSeal> _seal;
+    std::atomic<const TokenSeal*> _sealKept = nullptr;
 
     /// Each caller's minute and its calls in it. Every call counts itself here, so the count has a lock of its own
     /// rather than waiting while a poll walks the listeners.

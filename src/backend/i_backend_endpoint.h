@@ -115,6 +115,11 @@ public:
     /// without a sign-in. A token's account is kept for the call that follows, which then asks the store nothing for
     /// it.
     virtual std::optional<std::string> CallerAccount(std::string_view token) = 0;
+    /// Whether the token is of those this service issues, by its own form, with no read of the store: a guessed one,
+    /// or one of an earlier kind, is not, and names nobody. True says nothing of whether it names an account still,
+    /// and true too while the service cannot tell (its store is out of reach), so that no real token is refused for
+    /// its kind. Never throws.
+    virtual bool Issued(std::string_view token) = 0;
 
     /// A bundle of the service's store, named by an entry's uri. None for anything else.
     virtual std::optional<std::string> Bundle(std::string_view uri) = 0;

@@ -127,6 +127,9 @@ public:
         }
         return found->second;
     }
+    /// Its tokens are "t-" and a number; a token of any other form is looked up still, and counted so, as a stand-in
+    /// for a store's read.
+    bool Issued(std::string_view token) override { return token.starts_with("t-"); }
 
     std::optional<std::string> Bundle(std::string_view uri) override {
         if (uri == "bundles/offer-list-1")

@@ -338,9 +338,9 @@ private:
             ++_server.Metrics.ListenersRefusedForConnection;
             return refuse(CallableStatusCode::ResourceExhausted);
         }
-        // A token is looked up in the database unless it is known: guessed ones are, within their address's allowance.
-        if (!message.Token.empty() && _server.Routes.RefusesTokens(_slot.Address()))
-            return refuse(CallableStatusCode::ResourceExhausted);
+        // A token that the service did not issue is looked up within its address's allowance, and refused past it.
+        if (!message.Token.empty() && _server.Routes.RefusesTokens(_slot.Address(), message.Token))
+            return refuse(CallableStatusCode::Unauthenticated);
         std::optional<std::string> account;
         try {
             account = _server.Endpoint.CallerAccount(message.Token);

@@ -116,8 +116,8 @@ void ServerMetrics::WriteConnections(Writer& out) const {
                  {"address_pace", RefusedForAllowance.load()},
                  {"full", RefusedFull.load()}});
     out.Single("brackwold_unknown_tokens_refused_total", "counter",
-               "Requests with a token answered 429 unread, as their address's tokens had named no account past its "
-               "allowance.",
+               "Requests and listeners with a token that this service did not issue, refused unread (401), as their "
+               "address's tokens had named no account past its allowance.",
                UnknownTokensRefused.load());
     out.Single(
         "brackwold_connections_evicted_total", "counter",

@@ -42,7 +42,8 @@ public:
     std::atomic<std::int64_t> RefusedForAddress = 0;
     std::atomic<std::int64_t> RefusedFull = 0;
     /// Connections closed as they came, as their address had its own closed for its next past its allowance, and
-    /// requests answered 429 unread, as their address's tokens had named nobody faster than theirs (AddressAllowance).
+    /// requests refused unread for a token that the service did not issue, as their address's tokens had named nobody
+    /// faster than theirs (AddressAllowance).
     std::atomic<std::int64_t> RefusedForAllowance = 0;
     std::atomic<std::int64_t> UnknownTokensRefused = 0;
     std::atomic<std::int64_t> Evicted = 0;

@@ -177,10 +177,11 @@ std::optional<HttpAnswer> ServerRoutes::RefusedForTokens(std::string_view method
     // A sign-in needs no token, so that a device whose token lapsed is let in whatever its neighbours send.
     if (method != "POST" || token.empty() || path == Wire::SignIn)
         return std::nullopt;
-    if (!RefusesTokens(address))
+    if (!RefusesTokens(address, token))
         return std::nullopt;
-    HttpAnswer refusal =
-        RefusalAnswer(CallableStatusCode::ResourceExhausted, 0, _unknownTokens.SecondsUntilFree(address));
+    // Such a token names nobody, which the client is told as it would be a moment sooner: a device whose token is of
+    // an earlier kind signs in again, whatever its neighbours send.
+    HttpAnswer refusal = RefusalAnswer(CallableStatusCode::Unauthenticated);
     refusal.Delayed = true;
     return refusal;
 }
@@ -191,8 +192,10 @@ void ServerRoutes::NoteToken(std::string_view method, std::string_view path, std
         CountUnknownToken(address);
 }
 
-bool ServerRoutes::RefusesTokens(std::string_view address) const {
-    if (!_unknownTokens.Spent(address))
+bool ServerRoutes::RefusesTokens(std::string_view address, std::string_view token) const {
+    // The tag is checked only once the address has spent its allowance, so a player's call pays nothing here; a token
+    // that this service issued is never refused for its neighbours' guesses.
+    if (!_unknownTokens.Spent(address) || _endpoint.Issued(token))
         return false;
     if (_metrics)
         ++_metrics->UnknownTokensRefused;

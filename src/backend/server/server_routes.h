@@ -80,15 +80,16 @@ public:
     /// For a request whose call acts for an account (a function's, but the server's settings; a write to the realtime
     /// database; a document; a link and an unlink), the token's account as the service finds it for the call itself.
     /// A refusal is counted as the request's answer would be. Never throws.
-    /// An address whose tokens have named nobody past its allowance (AddressAllowance) is refused unread, RefusalDelay
-    /// late.
+    /// Once an address's tokens have named nobody past its allowance (AddressAllowance), a token of its that the
+    /// service did not issue is refused unread, RefusalDelay late (RefusesTokens).
     HeadCheck CheckHead(std::string_view method, std::string_view target, std::string_view token,
                         std::string_view address = "") const;
 
-    /// Whether the address's tokens have named nobody past its allowance (AddressAllowance), so that the next it sends
-    /// is refused RefusalDelay late, ResourceExhausted, without a read of the database to learn whose it is; counted
-    /// so.
-    bool RefusesTokens(std::string_view address) const;
+    /// Whether the address's tokens have named nobody past its allowance (AddressAllowance) and this token is not one
+    /// that the service issued (IBackendEndpoint::Issued), so that it is refused, Unauthenticated, RefusalDelay late
+    /// and without a read of the database; counted so. A token that the service issued is never refused for its
+    /// neighbours' guesses, on any node.
+    bool RefusesTokens(std::string_view address, std::string_view token) const;
     /// Counts a token of the address's that named nobody.
     void CountUnknownToken(std::string_view address) const;
 
@@ -123,7 +124,7 @@ private:
     HttpAnswer Probe(std::string_view path) const;
     void Count(std::string_view target, const HttpAnswer& answer, std::chrono::steady_clock::time_point start) const;
     /// For a request that carries a token: the refusal, when its address's tokens have named nobody past its
-    /// allowance, answered with no read of the database to learn whose this one is.
+    /// allowance and the service did not issue this one, answered with no read of the database.
     std::optional<HttpAnswer> RefusedForTokens(std::string_view method, std::string_view path, std::string_view token,
                                                std::string_view address) const;
     /// Counts the answer's token against its address when it named nobody.

@@ -2,13 +2,18 @@
 #include "backend/server/beast_streams.h"
 #include "backend/server/http_server.h"
 #include "base/records/serialization.h"
+#include "base/text/url.h"
 #include "memory_endpoint.h"
 #include "raw_web_sockets.h"
+#include "tests/backend/server/test_node.h"
+#include "tests/backend/support/test_stores.h"
 
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -168,9 +173,9 @@ TEST_F(AddressAllowanceNodeTest,
          {Case{"heads with bodies", "127.0.7.1", R"({"version":1})"}, Case{"no body", "127.0.7.2", ""}}) {
         SCOPED_TRACE(test.Name);
         const int lookedUp = Endpoint.UnknownTokens;
+        const long long refusedBefore = Metric("brackwold_unknown_tokens_refused_total");
         constexpr auto Guessing = 2s;
         std::atomic<int> unauthenticated = 0;
-        std::atomic<int> refused = 0;
         std::vector<std::thread> clients;
         clients.reserve(Settings.MaxConnectionsPerAddress - 1);
         for (int c = 0; c < Settings.MaxConnectionsPerAddress - 1; ++c)
@@ -183,7 +188,8 @@ TEST_F(AddressAllowanceNodeTest,
                         socket = ConnectFrom(io, test.From, Server->Port());
                     const auto answer = Ask(*socket, Call(fmt::format("guess-{}-{}", c, i), test.Body));
                     ASSERT_TRUE(answer);
-                    ++(answer->result_int() == 429 ? refused : unauthenticated);
+                    ASSERT_EQ(answer->result_int(), 401) << "such a token names nobody, looked up or not";
+                    ++unauthenticated;
                     // One whose body is unread is answered on a connection that then closes.
                     if (!answer->keep_alive())
                         socket.reset();
@@ -191,9 +197,10 @@ TEST_F(AddressAllowanceNodeTest,
             });
         for (std::thread& client : clients)
             client.join();
-        EXPECT_EQ(Endpoint.UnknownTokens - lookedUp, unauthenticated) << "a refused token is not looked up";
+        const long long refused = Metric("brackwold_unknown_tokens_refused_total") - refusedBefore;
+        EXPECT_EQ(Endpoint.UnknownTokens - lookedUp + refused, unauthenticated) << "a refused token is not looked up";
         const double seconds = std::chrono::duration<double>(Guessing).count() + 1;
-        EXPECT_LE(unauthenticated,
+        EXPECT_LE(Endpoint.UnknownTokens - lookedUp,
                   AddressUnknownTokensBurst(Settings) + Settings.AddressUnknownTokensPerSecond * seconds)
             << "its burst and its allowance, however fast it sends";
         EXPECT_GT(refused, 0);
@@ -213,19 +220,122 @@ TEST_F(AddressAllowanceNodeTest,
 
 TEST_F(AddressAllowanceNodeTest, ListenersWithTokensOfNobodyAreLookedUpWithinTheAllowanceOfTheirAddress) {
     const std::unique_ptr<RawWebSocket> guessing = UpgradeFrom(Io, "127.0.7.3", Server->Port());
-    int unauthenticated = 0;
-    int refused = 0;
+    const long long refusedBefore = Metric("brackwold_unknown_tokens_refused_total");
     for (int i = 0; i < 100; ++i) {
         const Wire::SnapshotMessage answer =
             ListenOn(*guessing, {.Id = i + 1, .Token = fmt::format("guess-{}", i), .Target = {.Path = "production/x"}});
-        unauthenticated += answer.Error == CallableStatusCode::Unauthenticated ? 1 : 0;
-        refused += answer.Error == CallableStatusCode::ResourceExhausted ? 1 : 0;
+        EXPECT_EQ(answer.Error, CallableStatusCode::Unauthenticated) << i;
     }
-    EXPECT_LE(unauthenticated, static_cast<int>(AddressUnknownTokensBurst(Settings)) + 4);
-    EXPECT_GT(refused, 70);
-    const std::unique_ptr<RawWebSocket> player = UpgradeFrom(Io, "127.0.7.4", Server->Port());
-    EXPECT_EQ(ListenOn(*player, {.Id = 1, .Token = Token, .Target = {.Path = "production/x"}}).Error,
-              CallableStatusCode::None);
+    const long long lookedUp = 100 - (Metric("brackwold_unknown_tokens_refused_total") - refusedBefore);
+    EXPECT_LE(lookedUp, static_cast<int>(AddressUnknownTokensBurst(Settings)) + 4);
+    // A player's listener from that address, or another, is served meanwhile.
+    for (const char* from : {"127.0.7.3", "127.0.7.4"}) {
+        const std::unique_ptr<RawWebSocket> player = UpgradeFrom(Io, from, Server->Port());
+        EXPECT_EQ(ListenOn(*player, {.Id = 1, .Token = Token, .Target = {.Path = "production/x"}}).Error,
+                  CallableStatusCode::None)
+            << from;
+    }
+}
+
+/// Clients from one address that send calls with guessed tokens until told to stop, each after a random wait of up to
+/// a fifth of a second: the address's pace for tokens of nobody stays spent, with no wave of refusals to pass between.
+class Guessers {
+public:
+    Guessers(int count, const char* from, int port, std::string target) {
+        _clients.reserve(static_cast<std::size_t>(count));
+        for (int c = 0; c < count; ++c)
+            _clients.emplace_back([this, c, from, port, target] {
+                net::io_context io;
+                std::mt19937 random(static_cast<unsigned>(c));
+                std::optional<tcp::socket> socket;
+                while (_going) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(random() % 200));
+                    if (!socket)
+                        socket = ConnectFrom(io, from, port);
+                    http::request<http::string_body> request(http::verb::post, target, 11);
+                    request.set(http::field::authorization, fmt::format("Bearer {:096x}", random()));
+                    request.body() = R"({"version":1})";
+                    const auto answer = AskOn(*socket, std::move(request));
+                    if (!answer || !answer->keep_alive())
+                        socket.reset();
+                    if (answer)
+                        ++Answered;
+                }
+            });
+    }
+    ~Guessers() {
+        _going = false;
+        for (std::thread& client : _clients)
+            client.join();
+    }
+
+    std::atomic<int> Answered = 0;
+
+private:
+    std::atomic<bool> _going = true;
+    std::vector<std::thread> _clients;
+};
+
+/// Whether each of a player's calls, made over some seconds from the address of the guessers on its connection, was
+/// served.
+void ExpectServedBesideGuesses(tcp::socket& socket, const std::function<http::request<http::string_body>()>& call) {
+    for (int i = 0; i < 12; ++i) {
+        std::this_thread::sleep_for(150ms);
+        const auto answer = AskOn(socket, call());
+        ASSERT_TRUE(answer) << i;
+        EXPECT_EQ(answer->result_int(), 200) << i << ": " << answer->body();
+    }
+}
+
+TEST_F(AddressPaceNodeTest, APlayersTokenIsServedFromTheAddressWhoseGuessesAreRefused) {
+    const long long refusedBefore = Metric("brackwold_unknown_tokens_refused_total");
+    const int lookedUp = Endpoint.UnknownTokens;
+    {
+        const Guessers guessers(Settings.MaxConnectionsPerAddress - 1, "127.0.6.1", Server->Port(), "/v1/call/echo");
+        std::this_thread::sleep_for(1s);
+        tcp::socket player = Connect("127.0.6.1");
+        ExpectServedBesideGuesses(player, [&] { return Call(Token); });
+    }
+    EXPECT_GT(Metric("brackwold_unknown_tokens_refused_total") - refusedBefore, 0) << "the guesses were refused";
+    EXPECT_LE(Endpoint.UnknownTokens - lookedUp,
+              AddressUnknownTokensBurst(Settings) + Settings.AddressUnknownTokensPerSecond * 4)
+        << "and looked up at their pace";
+}
+
+// Behind a balancer a player's token, issued by one node, comes to another that has never seen it, whose pace for the
+// address is spent by guesses.
+TEST(AddressPaceClusterTest, ATokenThatAnotherNodeIssuedIsServedFromTheAddressWhoseGuessesAreRefused) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+    Node one(database.Connection(), {});
+    const SignInAnswer player = one.SignIn(std::string(64, 'p'));
+    ServerSettings settings = Node::SettingsOf(database.Connection(), {});
+    settings.MaxConnectionsPerAddress = 4;
+    settings.AddressUnknownTokensPerSecond = 2;
+    Node two(settings);
+
+    const std::string save = fmt::format("production/cloudSave/{}/Savegame", player.UserId);
+    const std::string target = fmt::format("{}?verb=Set&path={}", Wire::Database, EscapeUrl(save));
+    {
+        const Guessers guessers(settings.MaxConnectionsPerAddress - 1, "127.0.6.2", two.Server->Port(), target);
+        std::this_thread::sleep_for(1s);
+        net::io_context io;
+        tcp::socket socket = ConnectFrom(io, "127.0.6.2", two.Server->Port());
+        ExpectServedBesideGuesses(socket, [&] {
+            http::request<http::string_body> request(http::verb::post, target, 11);
+            request.set(http::field::authorization, "Bearer " + player.Token);
+            request.body() = R"({"Metadata":{"SavegameId":"s","SavegameVersion":84,"DeviceId":"d",)"
+                             R"("UpdatedUtc":"2026-01-01T00:00:00+00:00","TotalPlayTime":"01:00:00",)"
+                             R"("ForceLoad":false},"SavegameJsonString":"{}"})";
+            return request;
+        });
+        EXPECT_GT(guessers.Answered, 0);
+    }
+    const std::string metrics = two.Send("GET", std::string(Wire::NodeMetrics), "").Body;
+    EXPECT_EQ(metrics.find("\nbrackwold_unknown_tokens_refused_total 0\n"), std::string::npos)
+        << "node two refused the guesses";
 }
 
 } // namespace

@@ -190,9 +190,9 @@ void BackendServer::ServeSignOut(std::string_view token) {
 }
 
 std::optional<std::string> BackendServer::Caller(std::string_view token) {
-    if (!Sealed(token))
+    if (token.empty())
         return std::nullopt;
-    return CallerOfHash(HashOf("token", token));
+    return CallerOfHash(HashOf("token", token), token);
 }
 
 bool BackendServer::Issued(std::string_view token) {
@@ -222,7 +222,7 @@ bool BackendServer::Sealed(std::string_view token) {
     return !token.empty() && Seal().Checks(token);
 }
 
-std::optional<std::string> BackendServer::CallerOfHash(const std::string& hash) {
+std::optional<std::string> BackendServer::CallerOfHash(const std::string& hash, std::string_view token) {
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     std::uint64_t generation = 0;
     {
@@ -233,6 +233,8 @@ std::optional<std::string> BackendServer::CallerOfHash(const std::string& hash) 
             return std::nullopt;
         generation = _callersGeneration;
     }
+    if (!token.empty() && !Seal().Checks(token))
+        return std::nullopt;
     std::optional<std::string> userId;
     _store.Read([&](IStoreTransaction& transaction) { userId = transaction.TokenOwner(hash); });
     const std::lock_guard lock(_callersMutex);

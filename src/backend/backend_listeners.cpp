@@ -109,8 +109,9 @@ ListenId BackendServer::Listen(const ListenTarget& target, std::string_view toke
     return Guarded("A listener", [&] {
         const std::optional<std::string> caller = Caller(token);
         CheckListen(target, caller);
+        // A token whose tag does not check names nobody, then and later, and is never looked up.
         auto listener = std::make_shared<Listener>(
-            Listener{target, token.empty() ? "" : HashOf("token", token), caller, std::move(sink)});
+            Listener{target, Sealed(token) ? HashOf("token", token) : "", caller, std::move(sink)});
         const std::lock_guard lock(_mutex);
         const ListenId id = ++_lastListener;
         listener->ByPath = _listenersByPath.emplace(listener->Target.Path, id);

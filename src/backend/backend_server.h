@@ -130,8 +130,10 @@ private:
     /// The token's account, or none: with no read of the store for a token whose tag does not check.
     std::optional<std::string> Caller(std::string_view token);
     /// The account of a token's hash, from the tokens this service used lately or else from the store; a token that
-    /// named nobody is remembered as such, so that sending it again costs no read.
-    std::optional<std::string> CallerOfHash(const std::string& hash);
+    /// named nobody is remembered as such, so that sending it again costs no read. The token itself, when given, is
+    /// looked up only if its tag checks: that is asked only of one not used lately, so a player's call pays for no
+    /// tag. A listener's comes by its hash alone, its tag checked as it began.
+    std::optional<std::string> CallerOfHash(const std::string& hash, std::string_view token = {});
     /// The key of the tokens' tags, read from the store at its first need (made there by the first node that needed
     /// it) and kept. Throws as a write to the store does; never within a transaction.
     const TokenSeal& Seal();

@@ -34,10 +34,11 @@ struct ServerSettings {
     /// players do. A close costs the node some tens of microseconds; a gateway's players have their waiting connections
     /// closed for each other's about as often as they call.
     int AddressClosesPerSecond = 256;
-    /// Requests of one client address whose tokens name no account (401) that the node looks up each second, and eight
-    /// seconds of them at once; past that allowance the address's requests that carry a token are answered 429 unread,
-    /// each RefusalDelay late, so that guessed tokens cost the node no reads of its database. A device whose token
-    /// lapsed is refused once and signs in again, which needs no token.
+    /// Requests of one client address whose tokens name no account (401) that the node answers at once each second,
+    /// and eight seconds of them at once; past that allowance the address's requests with a token that the service
+    /// did not issue are answered 401 unread, each RefusalDelay late, so that a guesser sends few. A guessed token
+    /// costs no read of the database in any case (TokenSeal), and a real token is never refused for the allowance. A
+    /// device whose token lapsed is refused once and signs in again, which needs no token.
     int AddressUnknownTokensPerSecond = 16;
     /// A WebSocket that holds no listener for this long, from its upgrade or since its last listener ended, is closed.
     /// A game sends its listeners as soon as it is connected.

@@ -1,4 +1,7 @@
 #include "backend/backend_server.h"
+#include "backend/store/i_backend_store.h"
+#include "base/crypto/digest.h"
+#include "base/crypto/encoding.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
 #include "game/online/cloud/cloud_sdk_service.h"
@@ -94,6 +97,39 @@ TEST_F(SessionRenewalTest, TheListenersThatTheEndStoppedComeBack) {
     WaitUntil([&] { return chat.Value()->Count() == 2; }, "the new message in the chat");
     EXPECT_EQ(chat.Value()->GetItem(1).second.Message, "still here");
     EXPECT_TRUE(Resolve<IGuildModel>().CurrentGuild().Value().GuildInfo);
+}
+
+// A game that held its token across the service's upgrade holds one of the earlier kind, random bytes alone, which
+// names nobody now though the store still keeps it for the account: the game is refused once, signs in again as after
+// a lapse, and loses nothing.
+TEST_F(SessionRenewalTest, ATokenOfTheEarlierKindIsRefusedOnceAndTheGameSignsInAgain) {
+    CloudSdkService& cloud = Resolve<CloudSdkService>();
+    ICloudSaveService& cloudSave = Resolve<ICloudSaveService>();
+    const auto metadata = [&] {
+        Task<std::optional<CloudSaveMetadataDto>> read = cloudSave.RetrieveCloudSaveMetadata(CancellationToken());
+        WaitUntil([&] { return read.IsCompleted(); }, "the cloud's savegame");
+        EXPECT_TRUE(read.Result()) << "the account's cloud save";
+        return read.Result().value_or(CloudSaveMetadataDto{});
+    };
+    const std::string account = Authentication().UserId();
+    const CloudSaveMetadataDto before = metadata();
+    const std::string earlier(64, 'e');
+    cloud.Store().Write([&](IStoreTransaction& transaction) {
+        transaction.AddToken(ToHex(Sha256("token\n" + earlier)), account, 0);
+    });
+    cloud.Session().SetUser(cloud.Session().User(), earlier);
+
+    const CloudSaveMetadataDto after = metadata();
+    EXPECT_NE(cloud.Session().Token(), earlier) << "signed in again";
+    EXPECT_EQ(Authentication().UserId(), account);
+    EXPECT_TRUE(Authentication().IsAuthenticated().Value());
+    EXPECT_EQ(after.UpdatedUtc, before.UpdatedUtc);
+    EXPECT_EQ(after.SavegameId, before.SavegameId);
+    Play("give Gems 500 \n wait 1");
+    Task<bool> write = cloudSave.UpdateCloudSave();
+    WaitUntil([&] { return write.IsCompleted(); }, "the write");
+    EXPECT_TRUE(write.Result());
+    EXPECT_GT(metadata().UpdatedUtc, before.UpdatedUtc);
 }
 
 TEST_F(SessionRenewalTest, ALogoutWhileTheGameSignsInAgainStands) {

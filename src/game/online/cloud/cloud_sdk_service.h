@@ -53,6 +53,8 @@ public:
     IBackendStore& Store() { return _store; }
     /// The service itself, for the game's own tests that play other devices of an account.
     BackendServer& Server() { return _server; }
+    /// The sign-in that the game's clients send, for the game's own tests that play a token the service gave earlier.
+    EmbeddedSession& Session() { return _session; }
 
 private:
     static ServerConfig OfThisDevice(const ServerConfig& settings, IStorePlatform* store,

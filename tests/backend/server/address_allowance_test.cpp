@@ -290,15 +290,17 @@ void ExpectServedBesideGuesses(tcp::socket& socket, const std::function<http::re
 TEST_F(AddressPaceNodeTest, APlayersTokenIsServedFromTheAddressWhoseGuessesAreRefused) {
     const long long refusedBefore = Metric("brackwold_unknown_tokens_refused_total");
     const int lookedUp = Endpoint.UnknownTokens;
+    const auto start = Clock::now();
     {
         const Guessers guessers(Settings.MaxConnectionsPerAddress - 1, "127.0.6.1", Server->Port(), "/v1/call/echo");
         std::this_thread::sleep_for(1s);
         tcp::socket player = Connect("127.0.6.1");
         ExpectServedBesideGuesses(player, [&] { return Call(Token); });
     }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count() + 1;
     EXPECT_GT(Metric("brackwold_unknown_tokens_refused_total") - refusedBefore, 0) << "the guesses were refused";
     EXPECT_LE(Endpoint.UnknownTokens - lookedUp,
-              AddressUnknownTokensBurst(Settings) + Settings.AddressUnknownTokensPerSecond * 4)
+              AddressUnknownTokensBurst(Settings) + Settings.AddressUnknownTokensPerSecond * seconds)
         << "and looked up at their pace";
 }
 

@@ -92,9 +92,8 @@ TEST_F(SealedTokensTest, GuessedTokensAndThoseOfTheEarlierKindNameNobodyWithNoRe
     const std::string account = Node.CallerAccount(token).value();
     // A token as the earlier release made them, still stored for the account.
     const std::string earlier = ToHex(Entropy.NextBytes(32));
-    Store.Write([&](IStoreTransaction& transaction) {
-        transaction.AddToken(ToHex(Sha256("token\n" + earlier)), account, 0);
-    });
+    Store.Write(
+        [&](IStoreTransaction& transaction) { transaction.AddToken(ToHex(Sha256("token\n" + earlier)), account, 0); });
 
     const int reads = Counted.Reads;
     for (int i = 0; i < 10'000; ++i) {

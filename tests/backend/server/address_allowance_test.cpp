@@ -238,7 +238,8 @@ TEST_F(AddressAllowanceNodeTest, ListenersWithTokensOfNobodyAreLookedUpWithinThe
 }
 
 /// Clients from one address that send calls with guessed tokens until told to stop, each after a random wait of up to
-/// a fifth of a second: the address's pace for tokens of nobody stays spent, with no wave of refusals to pass between.
+/// a fifth of a second: the address's allowance for tokens of nobody stays spent, with no wave of refusals to pass
+/// between.
 class Guessers {
 public:
     Guessers(int count, const char* from, int port, std::string target) {
@@ -287,7 +288,7 @@ void ExpectServedBesideGuesses(tcp::socket& socket, const std::function<http::re
     }
 }
 
-TEST_F(AddressPaceNodeTest, APlayersTokenIsServedFromTheAddressWhoseGuessesAreRefused) {
+TEST_F(AddressAllowanceNodeTest, APlayersTokenIsServedFromTheAddressWhoseGuessesAreRefused) {
     const long long refusedBefore = Metric("brackwold_unknown_tokens_refused_total");
     const int lookedUp = Endpoint.UnknownTokens;
     const auto start = Clock::now();
@@ -301,12 +302,12 @@ TEST_F(AddressPaceNodeTest, APlayersTokenIsServedFromTheAddressWhoseGuessesAreRe
     EXPECT_GT(Metric("brackwold_unknown_tokens_refused_total") - refusedBefore, 0) << "the guesses were refused";
     EXPECT_LE(Endpoint.UnknownTokens - lookedUp,
               AddressUnknownTokensBurst(Settings) + Settings.AddressUnknownTokensPerSecond * seconds)
-        << "and looked up at their pace";
+        << "and looked up within their allowance";
 }
 
-// Behind a balancer a player's token, issued by one node, comes to another that has never seen it, whose pace for the
-// address is spent by guesses.
-TEST(AddressPaceClusterTest, ATokenThatAnotherNodeIssuedIsServedFromTheAddressWhoseGuessesAreRefused) {
+// Behind a balancer a player's token, issued by one node, comes to another that has never seen it, whose allowance for
+// the address is spent by guesses.
+TEST(AddressAllowanceClusterTest, ATokenThatAnotherNodeIssuedIsServedFromTheAddressWhoseGuessesAreRefused) {
     const std::optional<std::string> cluster = PostgresServer();
     if (!cluster)
         GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";

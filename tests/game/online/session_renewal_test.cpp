@@ -114,9 +114,8 @@ TEST_F(SessionRenewalTest, ATokenOfTheEarlierKindIsRefusedOnceAndTheGameSignsInA
     const std::string account = Authentication().UserId();
     const CloudSaveMetadataDto before = metadata();
     const std::string earlier(64, 'e');
-    cloud.Store().Write([&](IStoreTransaction& transaction) {
-        transaction.AddToken(ToHex(Sha256("token\n" + earlier)), account, 0);
-    });
+    cloud.Store().Write(
+        [&](IStoreTransaction& transaction) { transaction.AddToken(ToHex(Sha256("token\n" + earlier)), account, 0); });
     cloud.Session().SetUser(cloud.Session().User(), earlier);
 
     const CloudSaveMetadataDto after = metadata();

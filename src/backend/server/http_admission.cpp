@@ -20,9 +20,10 @@
 //     of MaxConnectionsPerAddress), 429; the node's, WebSocketsCap, making room by EvictWebSocket, else 503.
 //  3. What its body declares: ServerRoutes::BodyLimit (Limits.MaxCallBytes, Limits.MaxSaveBytes,
 //     ServerRoutes::SignInBodyBytes), 413.
-//  4. With a body, a call that acts for an account (ServerRoutes::CheckHead): first its address's allowance of tokens
-//     that name nobody (RefusedForTokens: AddressUnknownTokensPerSecond, 16, and AddressUnknownTokensBurst), 429
-//     unread and sent RefusalDelay late; then its token's account, 401.
+//  4. With a body, a call that acts for an account (ServerRoutes::CheckHead): first, for a token that the service did
+//     not issue (IBackendEndpoint::Issued, TokenSeal), its address's allowance of tokens that name nobody
+//     (RefusedForTokens: AddressUnknownTokensPerSecond, 16, and AddressUnknownTokensBurst), 401 unread and sent
+//     RefusalDelay late; then its token's account, 401.
 //  5. The body's first piece of room, whatever the bounds: TakeBodyRoom, FirstBodyPiece (4 KB); then
 //     "100 Continue" when the client waits for it.
 //

@@ -88,8 +88,13 @@ void ByteBudget::Add(const std::optional<std::string>& account, const std::optio
     _held.fetch_add(static_cast<std::int64_t>(bytes), std::memory_order_relaxed);
     if (account)
         _byAccount[*account].Bytes += bytes;
-    if (address)
-        _byAddress[*address] += bytes;
+    if (!address)
+        return;
+    std::size_t& ofAddress = _byAddress[*address];
+    const bool within = ofAddress <= _addressBytes;
+    ofAddress += bytes;
+    if (_addressBytes > 0 && within && ofAddress > _addressBytes)
+        _beyond.insert(*address);
 }
 
 void ByteBudget::Release(Hold& hold) {
@@ -98,7 +103,10 @@ void ByteBudget::Release(Hold& hold) {
     _held.fetch_sub(static_cast<std::int64_t>(bytes), std::memory_order_relaxed);
     if (hold._address) {
         const auto found = _byAddress.find(*hold._address);
+        const bool beyond = found->second > _addressBytes;
         found->second -= bytes;
+        if (_addressBytes > 0 && beyond && found->second <= _addressBytes)
+            _beyond.erase(found->first);
         if (found->second == 0)
             _byAddress.erase(found);
     }
@@ -117,6 +125,11 @@ std::size_t ByteBudget::OfAddress(const std::string& address) {
     const std::scoped_lock lock(_mutex);
     const auto found = _byAddress.find(address);
     return found == _byAddress.end() ? 0 : found->second;
+}
+
+std::vector<std::string> ByteBudget::AddressesBeyond() {
+    const std::scoped_lock lock(_mutex);
+    return {_beyond.begin(), _beyond.end()};
 }
 
 bool ByteBudget::Refuses(const std::string& account) {

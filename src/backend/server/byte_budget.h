@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace brackwold {
 
@@ -19,9 +21,11 @@ namespace brackwold {
 /// node on its own; safe from many threads.
 class ByteBudget {
 public:
-    /// Keeps `held` (the node's gauge) at what is held in flight.
-    ByteBudget(std::size_t nodeBytes, std::size_t accountBytes, std::atomic<std::int64_t>& held)
-        : _nodeBytes(nodeBytes), _accountBytes(accountBytes), _held(held) {}
+    /// Keeps `held` (the node's gauge) at what is held in flight, and where `addressBytes` is given, which client
+    /// addresses hold more than that.
+    ByteBudget(std::size_t nodeBytes, std::size_t accountBytes, std::atomic<std::int64_t>& held,
+               std::size_t addressBytes = 0)
+        : _nodeBytes(nodeBytes), _accountBytes(accountBytes), _addressBytes(addressBytes), _held(held) {}
 
     /// Why Take or Grow gave no room: the node's budget was held, or the account's share.
     enum class NoRoom { None, Node, Account };
@@ -69,6 +73,11 @@ public:
 
     /// What the client address's holds take together.
     std::size_t OfAddress(const std::string& address);
+    /// The client addresses whose holds take more than the address's share together, none when it has none: a few,
+    /// as together they hold more than the node's bound but for the first pieces taken beyond it.
+    std::vector<std::string> AddressesBeyond();
+    /// The address's share, 0 for none.
+    std::size_t AddressBytes() const { return _addressBytes; }
     /// The node's bound.
     std::size_t NodeBytes() const { return _nodeBytes; }
 
@@ -88,6 +97,7 @@ private:
 
     const std::size_t _nodeBytes;
     const std::size_t _accountBytes;
+    const std::size_t _addressBytes;
     std::mutex _mutex;
     /// Changed under the lock, read from anywhere.
     std::atomic<std::int64_t>& _held;
@@ -98,6 +108,8 @@ private:
     };
     std::unordered_map<std::string, Held> _byAccount;
     std::unordered_map<std::string, std::size_t> _byAddress;
+    /// The addresses of _byAddress that hold more than _addressBytes.
+    std::unordered_set<std::string> _beyond;
     /// The accounts of _byAccount with a refusal, changed under the lock.
     std::atomic<int> _refused = 0;
 };

@@ -190,6 +190,7 @@ std::list<IdleEntry>& HttpServer::Impl::Waiters(Waiting waits) {
 void HttpServer::Impl::Unplace(Deadline& connection) {
     if (connection.IdlePlace)
         Waiters(connection.Waits).erase(*std::exchange(connection.IdlePlace, std::nullopt));
+    Draws.Remove(connection.DrawPlaces);
     if (connection.AddressPlace)
         IdleByAddress.at(*connection.ClientAddress).erase(*std::exchange(connection.AddressPlace, std::nullopt));
 }
@@ -204,6 +205,8 @@ void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, Wai
         waits = Waiting::FirstRequest;
     std::list<IdleEntry>& list = Waiters(waits);
     connection->IdlePlace = list.insert(list.end(), {connection, connection.get()});
+    if (waits == Waiting::Body)
+        Draws.Add(connection, connection->DrawPlaces, connection->BodyRoom.Address(), connection->BodyRoom.Account());
     if ((waits == Waiting::Request || waits == Waiting::FirstRequest) && connection->ClientAddress) {
         std::list<IdleEntry>& ofAddress = IdleByAddress[*connection->ClientAddress];
         connection->AddressPlace = ofAddress.insert(ofAddress.end(), {connection, connection.get()});

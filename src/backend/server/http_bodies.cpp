@@ -1,10 +1,12 @@
 // The room that the bodies under way take in the node's budget for them: each holds what has come of it and grows as
 // more comes, and where a bound is held, the body that has done least for its time gives its room to one that has
-// done more. Taken, grown and given back here alone.
+// done more: of a few drawn at random where many are under way (BodyDraws). Taken, grown and given back here alone.
 
 #include "backend/server/http_server_parts.h"
 
 #include <functional>
+#include <span>
+#include <vector>
 
 namespace brackwold {
 
@@ -60,32 +62,47 @@ void HttpServer::Impl::GiveBodyRoom(Deadline& body) {
 std::shared_ptr<Deadline> HttpServer::Impl::BodyToMakeRoom(const Deadline& body, ByteBudget::NoRoom bound,
                                                            bool& going) {
     const ByteBudget::Hold& room = body.BodyRoom;
-    const std::size_t share = AddressBodyBytes();
-    const auto overShare = [&](const std::optional<std::string>& address) {
-        return address && Bodies.OfAddress(*address) > share;
+    const Deadline::Clock::time_point now = Deadline::Clock::now();
+    Draws.Judge(now, BodyMoment);
+    // Of the lists' bodies, or those drawn of them, the one that has done least for its time, once it has had its
+    // moment, and its rate. One that is going is passed over, and noted; only the one chosen is held, by the caller,
+    // as one held and let go under the lock could be its last owner, whose end takes the lock.
+    const auto least = [&](std::span<const BodyDraws::List* const> lists) {
+        const BodyDraws::Entry* chosen = nullptr;
+        double chosenRate = 0;
+        Draws.Weigh(lists, [&](const BodyDraws::Entry& other) {
+            if (other.Body == &body || !other.Body->BodyJudged(now))
+                return;
+            if (other.Live.expired()) {
+                going = true;
+                return;
+            }
+            if (const double rate = other.Body->BodyRate(now); !chosen || rate < chosenRate) {
+                chosen = &other;
+                chosenRate = rate;
+            }
+        });
+        return std::pair(chosen, chosenRate);
     };
     // An account's share is taken from its own bodies; the node's budget, for an address that holds more than its
-    // share, from that address's own.
-    const bool ownAddressOnly = bound == ByteBudget::NoRoom::Node && overShare(room.Address());
-    const auto under = [&](const Deadline& other) {
-        if (&other == &body)
-            return false;
-        if (bound == ByteBudget::NoRoom::Account)
-            return other.BodyRoom.Account() == room.Account();
-        return !ownAddressOnly || other.BodyRoom.Address() == room.Address();
-    };
-    const Deadline::Clock::time_point now = Deadline::Clock::now();
-    const auto judged = [&](const Deadline& other) { return under(other) && other.BodyJudged(now); };
-    const auto rate = [now](const Deadline& other) { return other.BodyRate(now); };
-    if (bound == ByteBudget::NoRoom::Node && !ownAddressOnly)
-        if (const IdleEntry* beyond =
-                LeastBody([&](const Deadline& other) { return judged(other) && overShare(other.BodyRoom.Address()); },
-                          rate, going))
+    // share, from that address's own, and for any other, first from the bodies of the addresses that hold more than
+    // theirs, whatever their rate.
+    std::vector<const BodyDraws::List*> lists;
+    if (bound == ByteBudget::NoRoom::Account) {
+        lists.push_back(Draws.OfAccount(*room.Account()));
+    } else if (room.Address() && Bodies.OfAddress(*room.Address()) > AddressBodyBytes()) {
+        lists.push_back(Draws.OfAddress(*room.Address()));
+    } else {
+        for (const std::string& address : Bodies.AddressesBeyond())
+            lists.push_back(Draws.OfAddress(address));
+        if (const BodyDraws::Entry* beyond = least(lists).first)
             return beyond->Live.lock();
-    const IdleEntry* least = LeastBody(judged, rate, going);
-    if (!least || least->Connection->BodyRate(now) >= body.BodyRate(now))
+        lists = {Draws.OfNode()};
+    }
+    const auto [chosen, rate] = least(lists);
+    if (!chosen || rate >= body.BodyRate(now))
         return nullptr;
-    return least->Live.lock();
+    return chosen->Live.lock();
 }
 
 } // namespace brackwold

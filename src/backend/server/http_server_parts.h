@@ -6,6 +6,7 @@
 #include "backend/i_backend_endpoint.h"
 #include "backend/server/address_allowance.h"
 #include "backend/server/beast_streams.h"
+#include "backend/server/body_draws.h"
 #include "backend/server/byte_budget.h"
 #include "backend/server/held_refusals.h"
 #include "backend/server/http_server.h"
@@ -122,6 +123,8 @@ public:
     /// What its request's body holds of the node's budget for bodies: taken, grown and given back by the server's
     /// bodies alone (TakeBodyRoom, GrowBodyRoom, GiveBodyRoom), on its strand or by whoever closes it to make room.
     ByteBudget::Hold BodyRoom;
+    /// Where its body is listed among those that may give way, while it reads one; under the server's IdleMutex.
+    BodyDraws::Places DrawPlaces;
     /// When it took its place, in the order of places taken: the quietest client's is the least.
     std::uint64_t QuietSince = 0;
     /// Whether a request's head has come on it: until one has, it waits for its first (Waiting::FirstRequest). Set on
@@ -239,17 +242,20 @@ struct HttpServer::Impl {
     /// of it and a little more, and grows as it comes. Where a bound is held, the room is taken from the body under
     /// the same bound that has done least for its time (Deadline::BodyRate), if that is less than the one that grows
     /// has done; where the node's budget is held, first from the addresses whose bodies hold more than their share
-    /// (AddressBodyBytes), so that a few addresses cannot keep it from the rest. On the connection's strand but
-    /// GiveBodyRoom, which whoever closes it to make room calls too.
+    /// (AddressBodyBytes), so that a few addresses cannot keep it from the rest. Where more bodies than
+    /// BodyDraws::Weighed are under the bound, the least of that many drawn at random among them, so that the choice
+    /// costs the same however many are under way. On the connection's strand but GiveBodyRoom, which whoever closes
+    /// it to make room calls too.
     void TakeBodyRoom(Deadline& body, const std::optional<std::string>& account, std::size_t bytes);
     /// The refusal when none could make room: the body keeps what it held.
     ByteBudget::NoRoom GrowBodyRoom(Deadline& body, std::size_t bytes);
     void GiveBodyRoom(Deadline& body);
     /// Under IdleMutex: the body that is to give its room to `body`, which finds the bound held; none when no body
-    /// under it has done less. Notes one that is going, as LongestWaiting does.
+    /// under it has done less. Of more than BodyDraws::Weighed under the bound, that many drawn at random are weighed:
+    /// the least of them. Notes one that is going, as LongestWaiting does.
     std::shared_ptr<Deadline> BodyToMakeRoom(const Deadline& body, ByteBudget::NoRoom bound, bool& going);
-    /// What one address's bodies may hold of the node's budget before they are the first to make room.
-    std::size_t AddressBodyBytes() const { return Bodies.NodeBytes() / 8; }
+    /// What one address's bodies may hold of the node's budget before they are the first to make room: an eighth.
+    std::size_t AddressBodyBytes() const { return Bodies.AddressBytes(); }
 
     IBackendEndpoint& Endpoint;
     const ServerSettings Settings;
@@ -286,6 +292,8 @@ struct HttpServer::Impl {
     /// The connections that read a body, in no order that counts: each is judged by its own rate
     /// (Deadline::BodyOverdueSince, Deadline::BodyRate).
     std::list<HttpServerParts::IdleEntry> Reading;
+    /// The same, by address and account, from which the body that gives way to another is drawn.
+    HttpServerParts::BodyDraws Draws;
     std::list<HttpServerParts::IdleEntry> Unlistened;
     std::list<HttpServerParts::IdleEntry> Listening;
     /// Each address's that wait for a request, the longest waiting first; under IdleMutex.
@@ -311,7 +319,7 @@ struct HttpServer::Impl {
     ListenerHolds Holds{Settings.MaxWebSocketsPerAccount, Settings.MaxListenersPerAccount};
     /// What the bodies of the requests under way hold, the node's and each account's.
     ByteBudget Bodies{static_cast<std::size_t>(Settings.MaxBodyMegabytes) << 20, AccountBodyBytes(Settings),
-                      Metrics.BodyBytes};
+                      Metrics.BodyBytes, (static_cast<std::size_t>(Settings.MaxBodyMegabytes) << 20) / 8};
     /// What the answers being written hold, the node's and each account's.
     ByteBudget Answers{static_cast<std::size_t>(Settings.MaxAnswerMegabytes) << 20, AccountAnswerBytes(Settings),
                        Metrics.AnswerBytes};

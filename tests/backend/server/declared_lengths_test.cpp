@@ -277,6 +277,70 @@ TEST_F(RequestBodiesTest, AFewAddressesCannotKeepTheBudgetForBodiesFromTheRest) 
     EXPECT_EQ(fast.Finish(), 3);
 }
 
+/// Heads of a call that needs no sign-in, each declaring 64 KB and sending `sent` of it at once, from the addresses
+/// in turn.
+struct HeldCalls {
+    HeldCalls(net::io_context& io, int port, int count, std::size_t sent, const std::vector<std::string>& from) {
+        const std::string call = fmt::format("{}{}", Wire::CallPrefix, BackendFunctions::RetrieveServerSettings);
+        for (int i = 0; i < count; ++i)
+            Heads.push_back(std::make_unique<SentHead>(io, port, HeadOf(call, "", 64 * 1024) + std::string(sent, ' '),
+                                                       from[static_cast<std::size_t>(i) % from.size()].c_str()));
+    }
+
+    /// How many the node has closed, a moment after it was to have closed them.
+    int Closed() {
+        std::this_thread::sleep_for(200ms);
+        int closed = 0;
+        for (const std::unique_ptr<SentHead>& head : Heads)
+            closed += ClosedWithin(head->Socket, 1ms) ? 1 : 0;
+        return closed;
+    }
+
+    std::vector<std::unique_ptr<SentHead>> Heads;
+};
+
+std::vector<std::string> Addresses(const std::string& prefix, int count) {
+    std::vector<std::string> addresses;
+    for (int i = 1; i <= count; ++i)
+        addresses.push_back(fmt::format("{}{}", prefix, i));
+    return addresses;
+}
+
+// Of many more bodies than are weighed for one choice, those that did least for their time give way to a save that
+// comes at once, and none that did more, though they began first; where an address holds more than its share, its
+// bodies give way first, faster though they are, until it holds no more than its share.
+TEST_F(RequestBodiesTest, OfManyBodiesThoseThatDidLeastGiveWayAndThoseOfAnAddressBeyondItsShareFirst) {
+    ServerSettings settings = Node::SettingsOf(Database(), {});
+    settings.MaxBodyMegabytes = 1;
+    const std::int64_t piece = 4096;
+    net::io_context io;
+    {
+        // 300 first pieces hold 1.2 MB of the budget of 1 MB; a save of 120 KB needs some seventy of them.
+        Node node(settings);
+        const SignInAnswer player = node.SignIn(std::string(42, 'p'));
+        const std::vector<std::string> shared = Addresses("127.0.9.", 3);
+        HeldCalls fast(io, node.Server->Port(), 150, 3000, shared);
+        HeldCalls slow(io, node.Server->Port(), 150, 100, shared);
+        ASSERT_EQ(AwaitBodyBytes(node, 300 * piece), 300 * piece);
+        std::this_thread::sleep_for(400ms);
+        EXPECT_EQ(node.Send("POST", SaveTarget(player.UserId), player.Token, SaveOf(120'000)).Status, 200);
+        EXPECT_EQ(fast.Closed(), 0) << "bodies that did thirty times more gave way";
+        EXPECT_GE(slow.Closed(), 70);
+    }
+    {
+        // One address's 48 first pieces hold 192 KB, past its eighth of 128 KB; 60 others' four each hold 16 KB.
+        Node node(settings);
+        const SignInAnswer player = node.SignIn(std::string(42, 'p'));
+        HeldCalls beyond(io, node.Server->Port(), 48, 3000, {"127.0.10.1"});
+        HeldCalls within(io, node.Server->Port(), 240, 100, Addresses("127.0.11.", 60));
+        ASSERT_EQ(AwaitBodyBytes(node, 288 * piece), 288 * piece);
+        std::this_thread::sleep_for(400ms);
+        EXPECT_EQ(node.Send("POST", SaveTarget(player.UserId), player.Token, SaveOf(120'000)).Status, 200);
+        EXPECT_EQ(beyond.Closed(), 16) << "the address beyond its share gave way until it held its share";
+        EXPECT_GE(within.Closed(), 40);
+    }
+}
+
 // A body costs the node what has come of it, not what its head declares: 200 accounts that each begin a save of a
 // mebibyte and send a sixteenth of it take a few tens of megabytes of the node's memory, where the whole of what they
 // declared would be 200; a thousand heads of a call that needs no sign-in, each declaring the most a call may send and

@@ -306,6 +306,7 @@ TEST_P(BackendStoreTest, StoresThatKeepASecretAtOnceAllKeepTheSameOne) {
         std::array<std::string, stores.size()> kept;
         std::barrier start(static_cast<std::ptrdiff_t>(stores.size()));
         std::vector<std::thread> nodes;
+        nodes.reserve(stores.size());
         for (std::size_t i = 0; i < stores.size(); ++i)
             nodes.emplace_back([&, i] {
                 start.arrive_and_wait();

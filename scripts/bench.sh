@@ -184,7 +184,9 @@ for row in "${rows[@]}"; do
     done
     pace="$rate a node"
     ((rate == 0)) && pace=open
-    times=$( ((rate == 0)) && times_one "$calls" "$one")
+    # Only an open round is compared with one node; a failed test as the value would end the script under -e.
+    times=
+    ((rate == 0)) && times=$(times_one "$calls" "$one")
     [[ -n $unclean ]] && calls="$calls, NOT CLEAN: $unclean"
     echo "| $round | $count | $pace | $calls | $times | $p50 | $p99 | $saves | $node | $database | $cores |"
 done

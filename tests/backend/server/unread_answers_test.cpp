@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -338,13 +339,19 @@ TEST_F(UnreadAnswersTest, AWebSocketsUnreadSnapshotsHoldTheirAccountsShareAndNoM
     EXPECT_EQ(awaitSeries("brackwold_answer_bytes", [&](std::int64_t bytes) { return bytes > first; }),
               first + encoding);
 
-    // Past the account's share of 4 MB, its sockets end; the reading player's snapshots all arrive.
+    // Past the account's share of 4 MB, its sockets end; the reading player's snapshots all arrive, whole and in order.
+    // A listener may hear its path's last snapshot again (a change heard twice, a resend after a lost channel), which
+    // its client takes as it took it before.
+    std::optional<std::string> heard = saveOf(0);
     for (int version = 2; version < 6; ++version) {
         const HttpReply written =
             node.Send("POST", WriteTarget(silentPlayer.UserId), silentPlayer.Token, saveOf(version));
         EXPECT_TRUE(written.Status == 200 || written.Status == 429) << written.Status;
         ASSERT_EQ(node.Send("POST", WriteTarget(player.UserId), player.Token, saveOf(version)).Status, 200);
-        EXPECT_EQ(readNext(), saveOf(version));
+        const std::optional<std::string> before = std::exchange(heard, readNext());
+        for (int again = 0; again < 3 && heard == before; ++again)
+            heard = readNext();
+        EXPECT_EQ(heard, saveOf(version));
     }
     const std::string endedForShare = R"(brackwold_websockets_ended_for_answers_total{reason="account"})";
     std::int64_t ended = 0;

@@ -2,6 +2,7 @@
 #include "backend/server/http_client.h"
 #include "backend/server/http_server.h"
 #include "backend/server/inbox_tool.h"
+#include "backend/server/node_check.h"
 #include "backend/server/server_endpoint.h"
 #include "backend/server/server_log.h"
 #include "backend/server/server_settings.h"
@@ -27,6 +28,7 @@ namespace brackwold {
 namespace {
 
 constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [--port PORT] [--database-connections N]
+       brackwold-server check --settings FILE
        brackwold-server bench --url URL... [--clients N] [--rate PER_SECOND] [--seconds S] [--threads N]
                               [--server-pid PID]... [--database-pid PID]... [--calls NAME,...]
                               [--p99-bound MS [--halvings N]] [--checkpoint CONNINFO] [--save-kb KB]
@@ -43,6 +45,10 @@ constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [-
   --database-connections N
                    in place of the file's DatabaseConnections, so that nodes can share one file and the database's
                    max_connections (scripts/serve.sh gives each node its share)
+  check            says whether a node of this release can start on the settings and serve their database, and
+                   changes nothing: it ends with 1, saying why, where the settings are refused, the database cannot be
+                   reached, or a newer release migrated it; one that an earlier release served is migrated by the
+                   node as it starts (scripts/serve.sh asks before it stops the nodes that serve)
   bench            plays many devices' calls against one node or several (a --url and a --server-pid for each, in
                    the same order; the devices are shared out, and each node has --threads connections) and prints
                    what it measured: the totals, each node's share, and the database's CPU a call of them all;
@@ -156,6 +162,8 @@ int main(int count, char** arguments) {
                 fmt::print("{}", brackwold::Usage);
                 return EXIT_SUCCESS;
             }
+        if (count > 1 && std::string_view(arguments[1]) == "check")
+            return brackwold::RunNodeCheck(count - 1, arguments + 1);
         if (count > 1 && std::string_view(arguments[1]) == "bench")
             return brackwold::RunBench(count - 1, arguments + 1);
         if (count > 1 && std::string_view(arguments[1]) == "inbox")

@@ -2,7 +2,9 @@
 # Runs the shared server for many games: a private PostgreSQL cluster in a folder and N nodes on it.
 #
 #   scripts/serve.sh start DIR [NODES]   starts the cluster and the nodes (2 by default), prints each node's address;
-#                                        started again, each node listens where it did before
+#                                        started again, each node listens where it did before; the nodes that
+#                                        run are stopped only once the server has said that it serves the
+#                                        database (brackwold-server check), and stay serving where it does not
 #   scripts/serve.sh stop DIR            stops the nodes, then the cluster
 #
 # The nodes read DIR/server.json, made on first use for loopback; edit it for the address, certificates, operators
@@ -62,7 +64,6 @@ case $command in
 start)
     failed=
     [[ -x $server ]] || { echo "serve.sh: no $server; run ./play --build-only" >&2; exit 1; }
-    stop_nodes
     pin() { if [[ -n $1 ]]; then echo taskset -c "$1"; fi; }
     read -r -a node_cpus <<<"${BRACKWOLD_NODE_CPUS:-}"
     database=$($(pin "${BRACKWOLD_DATABASE_CPUS:-}") "$root/scripts/pg_cluster.sh" start "$dir/cluster" server)
@@ -91,6 +92,23 @@ start)
 }
 END
     fi
+    # A restart replaces the nodes that serve only once the new build is known to serve the database: one that would
+    # refuse it (an earlier release than the one that migrated it) leaves them serving, where stopping them first left
+    # the service down.
+    if ! verdict=$("$server" check --settings "$dir/server.json" 2>&1); then
+        serving=0
+        if [[ -f $dir/nodes.pid ]]; then
+            while read -r pid; do
+                if kill -0 "$pid" 2>/dev/null; then serving=$((serving + 1)); fi
+            done <"$dir/nodes.pid"
+        fi
+        left="none of its nodes was running"
+        ((serving == 0)) || left="the $serving node(s) that serve go on serving"
+        echo "serve.sh: $server cannot serve the database of $dir, so no node is started; $left:" >&2
+        echo "$verdict" >&2
+        exit 1
+    fi
+    stop_nodes
     # The sessions of the nodes just stopped end a moment after their processes, and the new nodes need their room.
     for ((tries = 0; tries < 100; tries++)); do
         held=$(psql "$database" -Atq -c "SELECT count(*) FROM pg_stat_activity
@@ -137,9 +155,14 @@ END
             # The nodes that serve already go on serving: what the games hold on them is not the fault of this one.
             echo "serve.sh: node $node did not start ($log):" >&2
             tail -n "+$from" "$log" >&2
-            tail -n "+$from" "$log" | grep -q 'Address already in use' && echo "serve.sh: another program holds" \
-                "node $node's port ${port[1]:-}; free it, or remove $dir/node$node.port to start the node on a new" \
-                "one (where the games that joined it will not find it)" >&2
+            if grep -q 'Address already in use' <(tail -n "+$from" "$log"); then
+                # Who holds it, where the system tells (another user's processes it does not name).
+                holder=$(ss -Htlnp "sport = :${port[1]:-0}" 2>/dev/null |
+                    sed -n 's/.*users:(("\([^"]*\)",pid=\([0-9]*\),.*/\1, pid \2/p' | head -1)
+                echo "serve.sh: another program${holder:+ ($holder)} holds node $node's port ${port[1]:-}, which it" \
+                    "listened on before; free it, or remove $dir/node$node.port to start the node on a new one" \
+                    "(where the games that joined it will not find it)" >&2
+            fi
             sed -i "/^$pid\$/d" "$dir/nodes.pid"
             failed=yes
             continue

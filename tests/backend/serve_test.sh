@@ -123,6 +123,22 @@ printf 'wait 2\nholds BossEventTicket 2\n' | "$playtest" "${boss[@]}" script - >
 BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$dir"
 again=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 2)
 [[ $again == "$addresses" ]] || { echo "the nodes came back at $again, not at $addresses" >&2; exit 1; }
+# A server that would refuse the database (an earlier release than the one that migrated it, as a schema a step ahead
+# of it makes this one) is found so before the nodes that serve are stopped: they serve on, and serve.sh says why.
+database=$(sed -n 's/.*"Database": "\([^"]*\)".*/\1/p' "$dir/server.json")
+serving=$(cat "$dir/nodes.pid")
+psql "$database" -Atq -v ON_ERROR_STOP=1 -c 'UPDATE schema_version SET version = version + 1'
+if refused=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 2 2>&1); then
+    echo "serve.sh started nodes that refuse the database's schema" >&2
+    exit 1
+fi
+psql "$database" -Atq -v ON_ERROR_STOP=1 -c 'UPDATE schema_version SET version = version - 1'
+grep -q 'cannot serve the database of .*the 2 node(s) that serve go on serving' <<<"$refused" &&
+    grep -q 'newer than this release' <<<"$refused" || { echo "serve.sh did not say why: $refused" >&2; exit 1; }
+[[ $(cat "$dir/nodes.pid") == "$serving" ]] || { echo "serve.sh replaced the nodes that served" >&2; exit 1; }
+for address in $again; do
+    [[ $(curl -sf "$address/v1/health") == ok ]] || { echo "$address stopped serving" >&2; exit 1; }
+done
 # Nodes whose threads would want more connections than the cluster has (many cores, or many threads as here) share its
 # connections out, and all serve.
 sed -i 's/^    "Port": 0,$/    "Port": 0, "Threads": 200,/' "$dir/server.json"
@@ -136,7 +152,8 @@ ready() {
 }
 three=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 3) || { echo "three nodes of 200 threads did not start" >&2; exit 1; }
 [[ $(ready $(sed 's/.*://' <<<"$three")) == 3 ]] || { echo "three nodes of 200 threads do not all serve: $three" >&2; exit 1; }
-# A node that cannot start (its port taken by another program) is said, with what its log says, and the others serve.
+# A node that cannot start (its port taken by another program while it was down) is said, with the port and the program
+# that holds it, and the others serve.
 port2=$(cat "$dir/node2.port")
 BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" stop "$dir"
 python3 -c "import socket, time; s = socket.socket(); s.bind(('127.0.0.1', $port2)); s.listen(); time.sleep(60)" &
@@ -150,7 +167,8 @@ if two=$(BRACKWOLD_SERVER=$server "$root/scripts/serve.sh" start "$dir" 3 2>"$di
     exit 1
 fi
 kill "$holder"
-grep -q 'node 2 did not start' "$dir/start.err" && grep -q 'Address already in use' "$dir/start.err" ||
+grep -q 'node 2 did not start' "$dir/start.err" &&
+    grep -q "another program (python3, pid $holder) holds node 2's port $port2," "$dir/start.err" ||
     { cat "$dir/start.err" >&2; echo "serve.sh did not say which node did not start, and why" >&2; exit 1; }
 [[ $(wc -l <<<"$two") == 2 && $(wc -l <"$dir/nodes.pid") == 2 ]] || { echo "expected nodes 1 and 3: $two" >&2; exit 1; }
 [[ $(ready $(sed 's/.*://' <<<"$two")) == 2 ]] || { echo "the nodes that started do not serve: $two" >&2; exit 1; }

@@ -52,6 +52,13 @@ std::optional<std::string> BackendServer::Bundle(std::string_view uri) {
 
 void BackendServer::RunDueJobs() {
     const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    for (const Job& step : _steps) {
+        try {
+            step(now);
+        } catch (const std::exception&) {
+            LogFault("A step of the backend");
+        }
+    }
     {
         const std::lock_guard lock(_mutex);
         // A clock set back finds the last check ahead of it, and checks again rather than wait until then.

@@ -62,6 +62,9 @@ public:
     /// the store, so that one node takes it.
     using Job = std::function<void(std::int64_t now)>;
     void AddJob(Job job) { _jobs.push_back(std::move(job)); }
+    /// A step runs at every look for due jobs (each second on a node, at every call in the game's own service), for
+    /// work that is done a bounded piece at a time and must not wait an hour for its next piece; it keeps its own pace.
+    void AddStep(Job step) { _steps.push_back(std::move(step)); }
     /// Runs the jobs if they are due, the purge of deleted accounts first. The game's embedded service has no thread of
     /// its own for them, so by default every call, sign-in and poll looks; a host that calls this on a timer of its
     /// own says so with RunJobsOnATimer, and then no call pays for the jobs that fell due at its moment.
@@ -185,6 +188,7 @@ private:
     IFileSystem* _bundles;
     std::map<std::string, Function, std::less<>> _functions;
     std::vector<Job> _jobs;
+    std::vector<Job> _steps;
     std::function<std::int64_t()> _achievementTime;
     std::unique_ptr<SocialService> _social;
     std::unique_ptr<BossEventService> _bossEvent;

@@ -121,6 +121,16 @@ inline std::int64_t KeptBytesOf(const KeptRecord& record) {
     return static_cast<std::int64_t>(record.Id.size() + record.Name.size() + record.Json.size());
 }
 
+/// What a kept record takes of its table's room beyond KeptBytesOf, near enough: its row's header and the columns that
+/// its sender does not choose, and its entries in the table's four indexes.
+inline constexpr std::int64_t KeptRowOverheadBytes = 300;
+
+/// What a trim of a table dropped: its records, and the bytes of KeptBytesOf that they counted for.
+struct KeptTrim {
+    std::int64_t Records = 0;
+    std::int64_t Bytes = 0;
+};
+
 /// What a write of kept records did to their table.
 struct KeptChange {
     /// The records that went in; one whose sender's record of that id was kept already is not among them.
@@ -222,6 +232,10 @@ public:
     /// at the time, so that writers neither wait for each other in turn nor drop one record twice; with many writers
     /// at once some may take from the next richest.
     virtual KeptChange Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) = 0;
+    /// Drops records as Keep makes room, from the accounts that hold the most, the oldest of each first, until they
+    /// took `bytes` of the table's room (KeptBytesOf and KeptRowOverheadBytes each) or `records` of them went: a table
+    /// over its bound is brought back within it a bounded step at a time.
+    virtual KeptTrim TrimKept(KeptKind kind, std::int64_t records, std::int64_t bytes) = 0;
     /// Those of an environment that happened from `fromMs` to before `untilMs`, of one name unless it is empty, by
     /// their time and then their sender and id.
     virtual std::vector<KeptRecord> Kept(KeptKind kind, std::string_view environment, std::int64_t fromMs,
@@ -231,7 +245,8 @@ public:
     virtual std::int64_t RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) = 0;
     /// Drops every record that the account sent, of both kinds.
     virtual void RemoveKeptOf(std::string_view userId) = 0;
-    /// How much of the database's disk the kind's table takes, its indexes included, in bytes.
+    /// How much room the kind's table takes with its indexes, in bytes: on SQLite its pages; on PostgreSQL its live
+    /// rows, from their holdings and count, as the files keep the room of the rows that went for the new ones.
     virtual std::int64_t KeptBytes(KeptKind kind) = 0;
 
     /// Names what changed (a database path, or a document's "collection/id") in the change feed, which every process

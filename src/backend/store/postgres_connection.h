@@ -125,6 +125,7 @@ public:
     KeptChange Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) override;
     std::vector<KeptRecord> Kept(KeptKind kind, std::string_view environment, std::int64_t fromMs, std::int64_t untilMs,
                                  std::string_view name) override;
+    KeptTrim TrimKept(KeptKind kind, std::int64_t records, std::int64_t bytes) override;
     std::int64_t RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) override;
     std::int64_t KeptBytes(KeptKind kind) override;
     void RemoveKeptOf(std::string_view userId) override;

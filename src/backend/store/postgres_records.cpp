@@ -1,5 +1,6 @@
 // The jobs' last runs, and the kept records: analytics events and crash reports, whose tables have the same columns.
 
+#include "backend/store/kept_trim.h"
 #include "backend/store/postgres_connection.h"
 
 #include <cstdlib>
@@ -28,10 +29,13 @@ struct KeptStatements {
     /// makes its own anew.
     const char* LetGo;
     /// From the sender that holds the most, but for one that another writer is taking from now, its oldest; the rows
-    /// go by their addresses.
+    /// go by their addresses. Gives how many went, and the bytes they counted for.
     const char* RemoveFromRichest;
     const char* RemoveOf;
     const char* RemoveHoldingOf;
+    /// The live rows' room, from their texts (the holdings) and their count (the statistics', a second or so behind
+    /// the writes): the table's files keep the room of the rows that went, which the new ones take once autovacuum has
+    /// been by, so they never shrink.
     const char* Bytes;
 };
 
@@ -53,10 +57,12 @@ constexpr KeptStatements AnalyticsEventStatements = {
     "r CROSS JOIN LATERAL (SELECT ctid FROM analytics_events WHERE user_id = r.user_id ORDER BY received_ms LIMIT $1 "
     "FOR UPDATE SKIP LOCKED) e)) RETURNING user_id, octet_length(id) + octet_length(name) + octet_length(json) AS "
     "bytes), released AS (UPDATE analytics_holdings h SET bytes = h.bytes - g.bytes FROM (SELECT user_id, SUM(bytes) "
-    "AS bytes FROM gone GROUP BY user_id) g WHERE h.user_id = g.user_id) SELECT COUNT(*) FROM gone",
+    "AS bytes FROM gone GROUP BY user_id) g WHERE h.user_id = g.user_id) SELECT COUNT(*), COALESCE(SUM(bytes), 0) FROM "
+    "gone",
     "DELETE FROM analytics_events WHERE user_id = $1",
     "DELETE FROM analytics_holdings WHERE user_id = $1",
-    "SELECT pg_total_relation_size('analytics_events')",
+    "SELECT COALESCE((SELECT SUM(bytes) FROM analytics_holdings), 0) + "
+    "GREATEST(pg_stat_get_live_tuples('analytics_events'::regclass), 0) * $1",
 };
 
 constexpr KeptStatements CrashReportStatements = {
@@ -77,10 +83,11 @@ constexpr KeptStatements CrashReportStatements = {
     "CROSS JOIN LATERAL (SELECT ctid FROM crash_reports WHERE user_id = r.user_id ORDER BY received_ms LIMIT $1 FOR "
     "UPDATE SKIP LOCKED) e)) RETURNING user_id, octet_length(id) + octet_length(name) + octet_length(json) AS bytes), "
     "released AS (UPDATE crash_holdings h SET bytes = h.bytes - g.bytes FROM (SELECT user_id, SUM(bytes) AS bytes "
-    "FROM gone GROUP BY user_id) g WHERE h.user_id = g.user_id) SELECT COUNT(*) FROM gone",
+    "FROM gone GROUP BY user_id) g WHERE h.user_id = g.user_id) SELECT COUNT(*), COALESCE(SUM(bytes), 0) FROM gone",
     "DELETE FROM crash_reports WHERE user_id = $1",
     "DELETE FROM crash_holdings WHERE user_id = $1",
-    "SELECT pg_total_relation_size('crash_reports')",
+    "SELECT COALESCE((SELECT SUM(bytes) FROM crash_holdings), 0) + "
+    "GREATEST(pg_stat_get_live_tuples('crash_reports'::regclass), 0) * $1",
 };
 
 const KeptStatements& StatementsOf(KeptKind kind) {
@@ -172,8 +179,16 @@ std::int64_t PostgresStore::Connection::RemoveKeptBefore(KeptKind kind, std::int
     return removed;
 }
 
+KeptTrim PostgresStore::Connection::TrimKept(KeptKind kind, std::int64_t records, std::int64_t bytes) {
+    RequireWrites();
+    return TrimFromRichest(records, bytes, [&](std::int64_t some) {
+        const Result gone = Run(StatementsOf(kind).RemoveFromRichest, some);
+        return KeptTrim{.Records = Number(gone, 0, 0), .Bytes = Number(gone, 0, 1)};
+    });
+}
+
 std::int64_t PostgresStore::Connection::KeptBytes(KeptKind kind) {
-    return Number(Run(StatementsOf(kind).Bytes), 0, 0);
+    return Number(Run(StatementsOf(kind).Bytes, KeptRowOverheadBytes), 0, 0);
 }
 
 void PostgresStore::Connection::RemoveKeptOf(std::string_view userId) {

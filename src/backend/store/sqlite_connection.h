@@ -95,6 +95,7 @@ public:
     KeptChange Keep(KeptKind kind, std::span<const KeptRecord> records, bool makeRoom) override;
     std::vector<KeptRecord> Kept(KeptKind kind, std::string_view environment, std::int64_t fromMs, std::int64_t untilMs,
                                  std::string_view name) override;
+    KeptTrim TrimKept(KeptKind kind, std::int64_t records, std::int64_t bytes) override;
     std::int64_t RemoveKeptBefore(KeptKind kind, std::int64_t receivedMs) override;
     std::int64_t KeptBytes(KeptKind kind) override;
     void RemoveKeptOf(std::string_view userId) override;
@@ -160,7 +161,7 @@ private:
     /// The one number that a query gives.
     std::int64_t Single(const char* sql);
     /// Drops up to `records` of the oldest of the sender that holds the most of the kind's table; gives how many.
-    std::int64_t RemoveFromRichest(KeptKind kind, std::int64_t records);
+    KeptTrim RemoveFromRichest(KeptKind kind, std::int64_t records);
     Statement Prepare(const char* sql);
     static std::optional<std::string> OneText(Statement& statement);
     /// The id and text of each row that the statement gives.

@@ -1,5 +1,6 @@
 // The jobs' last runs, and the kept records: analytics events and crash reports, whose tables have the same columns.
 
+#include "backend/store/kept_trim.h"
 #include "backend/store/sqlite_connection.h"
 
 #include <map>
@@ -101,7 +102,7 @@ KeptChange SqliteStore::Connection::Keep(KeptKind kind, std::span<const KeptReco
     KeptChange change;
     // The new go in after the room is made, so that a clock set back never drops what it brings.
     while (makeRoom && change.Dropped < std::ssize(records)) {
-        const std::int64_t taken = RemoveFromRichest(kind, std::ssize(records) - change.Dropped);
+        const std::int64_t taken = RemoveFromRichest(kind, std::ssize(records) - change.Dropped).Records;
         if (taken == 0)
             break;
         change.Dropped += taken;
@@ -128,7 +129,7 @@ KeptChange SqliteStore::Connection::Keep(KeptKind kind, std::span<const KeptReco
     return change;
 }
 
-std::int64_t SqliteStore::Connection::RemoveFromRichest(KeptKind kind, std::int64_t records) {
+KeptTrim SqliteStore::Connection::RemoveFromRichest(KeptKind kind, std::int64_t records) {
     const KeptStatements& statements = StatementsOf(kind);
     std::optional<std::string> userId;
     {
@@ -136,17 +137,20 @@ std::int64_t SqliteStore::Connection::RemoveFromRichest(KeptKind kind, std::int6
         userId = OneText(richest);
     }
     if (!userId)
-        return 0;
-    std::int64_t taken = 0;
-    std::int64_t bytes = 0;
+        return {};
+    KeptTrim taken;
     {
         Statement oldest = Prepare(statements.RemoveOldestOf);
         oldest.Bind(*userId).Bind(records);
-        for (; oldest.Step(); ++taken)
-            bytes += oldest.Number(0);
+        for (; oldest.Step(); ++taken.Records)
+            taken.Bytes += oldest.Number(0);
     }
-    Prepare(statements.Hold).Bind(*userId).Bind(-bytes).Step();
+    Prepare(statements.Hold).Bind(*userId).Bind(-taken.Bytes).Step();
     return taken;
+}
+
+KeptTrim SqliteStore::Connection::TrimKept(KeptKind kind, std::int64_t records, std::int64_t bytes) {
+    return TrimFromRichest(records, bytes, [&](std::int64_t some) { return RemoveFromRichest(kind, some); });
 }
 
 std::vector<KeptRecord> SqliteStore::Connection::Kept(KeptKind kind, std::string_view environment, std::int64_t fromMs,

@@ -11,6 +11,7 @@
 #include "base/time/i_clock.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brackwold {
 
@@ -76,6 +77,7 @@ void TelemetryService::Install(BackendServer& server) {
     server.AddFunction(BackendFunctions::SubmitCrashReportFunc,
                        [this](const Context& context) { return SubmitCrashReport(context); });
     server.AddJob([this](std::int64_t now) { RunRetention(now); });
+    server.AddStep([this](std::int64_t now) { Trim(now); });
 }
 
 namespace {
@@ -127,26 +129,33 @@ void TelemetryService::Count(ChatRateLimiter& limiter, const std::string& userId
     taken += records;
 }
 
-bool TelemetryService::IsFull(KeptKind kind) {
+std::int64_t TelemetryService::BoundOf(KeptKind kind) const {
     const int megabytes = kind == KeptKind::AnalyticsEvent ? _config.Telemetry.MaxAnalyticsMegabytes
                                                            : _config.Telemetry.MaxCrashReportMegabytes;
-    if (megabytes <= 0)
-        return false;
+    return megabytes > 0 ? std::int64_t{megabytes} << 20 : 0;
+}
+
+std::int64_t TelemetryService::TableBytes(KeptKind kind, std::int64_t now) {
     const std::size_t index = IndexOf(kind);
-    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
     {
         const std::lock_guard lock(_mutex);
         const std::optional<std::int64_t> at = _measuredAt[index];
         // One caller measures while the others go by the last measure. A clock set back measures again.
         if (at && now >= *at && now - *at < SizeCheckPeriodMs)
-            return _tableBytes[index] >= std::int64_t{megabytes} << 20;
+            return _tableBytes[index] + _addedBytes[index];
         _measuredAt[index] = now;
     }
     std::int64_t bytes = 0;
     _store.Read([&](IStoreTransaction& transaction) { bytes = transaction.KeptBytes(kind); });
     const std::lock_guard lock(_mutex);
     _tableBytes[index] = bytes;
-    return bytes >= std::int64_t{megabytes} << 20;
+    _addedBytes[index] = 0;
+    return bytes;
+}
+
+bool TelemetryService::IsFull(KeptKind kind) {
+    const std::int64_t bound = BoundOf(kind);
+    return bound > 0 && TableBytes(kind, _clock.UtcNow().ToUnixTimeMilliseconds()) >= bound;
 }
 
 std::string TelemetryService::LogEvents(const Context& context) {
@@ -215,6 +224,14 @@ void TelemetryService::Keep(KeptKind kind, std::span<const KeptRecord> records) 
     KeptChange change;
     _store.Write([&](IStoreTransaction& transaction) { change = transaction.Keep(kind, records, full); });
     Drop(kind, TelemetryDrop::Full, change.Dropped);
+    // What a full table took, it made room for; what one with room took counts towards its next measure.
+    if (!full) {
+        std::int64_t added = 0;
+        for (const KeptRecord& record : records)
+            added += KeptBytesOf(record) + KeptRowOverheadBytes;
+        const std::lock_guard lock(_mutex);
+        _addedBytes[IndexOf(kind)] += added;
+    }
     // A batch sent again, its answer lost, is kept once and counted once.
     _taken[IndexOf(kind)] += change.Taken;
 }
@@ -232,6 +249,62 @@ void TelemetryService::RunRetention(std::int64_t now) {
     });
     if (dropped > 0)
         LogInfo("Dropped {} analytics events and crash reports past their retention", dropped);
+}
+
+void TelemetryService::Trim(std::int64_t now) {
+    {
+        const std::lock_guard lock(_mutex);
+        if (_trimmedAt && now >= *_trimmedAt && now - *_trimmedAt < TrimPeriodMs)
+            return;
+        _trimmedAt = now;
+    }
+    for (const KeptKind kind : {KeptKind::AnalyticsEvent, KeptKind::CrashReport}) {
+        const std::size_t index = IndexOf(kind);
+        const char* table = kind == KeptKind::AnalyticsEvent ? "analytics_events" : "crash_reports";
+        const std::int64_t bound = BoundOf(kind);
+        const std::int64_t bytes = bound > 0 ? TableBytes(kind, now) : 0;
+        if (bytes <= bound) {
+            bool wasTrimming = false;
+            {
+                const std::lock_guard lock(_mutex);
+                wasTrimming = std::exchange(_trimming[index], false);
+            }
+            if (wasTrimming)
+                LogInfo("The {} table is within its bound of {} MB again", table, bound >> 20);
+            continue;
+        }
+        // One node a step, on the table as it is now: nodes that each trimmed by a measure of their own would take
+        // the excess once each.
+        KeptTrim trim;
+        std::int64_t measured = 0;
+        _store.Write([&](IStoreTransaction& transaction) {
+            trim = {};
+            measured = 0;
+            if (!transaction.TakeJobRun(kind == KeptKind::AnalyticsEvent ? "telemetry-trim-events"
+                                                                         : "telemetry-trim-crashes",
+                                        now, TrimPeriodMs))
+                return;
+            measured = transaction.KeptBytes(kind);
+            if (measured > bound)
+                trim = transaction.TrimKept(kind, TrimRecordsPerStep, measured - bound);
+        });
+        Drop(kind, TelemetryDrop::Full, trim.Records);
+        const bool wellOver = measured - bound > bound / 10;
+        bool began = false;
+        {
+            const std::lock_guard lock(_mutex);
+            // Measured again at the next step, which goes by what this one left.
+            _measuredAt[index].reset();
+            began = !_trimming[index] && wellOver;
+            _trimming[index] = _trimming[index] || wellOver;
+        }
+        // A flood keeps a full table a little over now and then, which its drops count; a table well over its bound
+        // (one lowered since it filled) is told.
+        if (began)
+            LogInfo("The {} table takes {} MB, over its bound of {} MB: its oldest records go, {} a second at most, "
+                    "the accounts that hold the most of it first",
+                    table, measured >> 20, bound >> 20, TrimRecordsPerStep * 1000 / TrimPeriodMs);
+    }
 }
 
 void TelemetryService::ForgetAccount(IStoreTransaction& transaction, const std::string& userId) {

@@ -43,6 +43,12 @@ public:
     /// Drops the records that the service took longer ago than the settings keep them, once a day on one node.
     void RunRetention(std::int64_t now);
 
+    /// Brings a table that takes more than its bound (lowered since it filled) back within it: its richest accounts'
+    /// oldest go, at most TrimRecordsPerStep records a step and a step each TrimPeriodMs on one node of them all, so
+    /// that a trim never holds the database or the nodes' calls for long. Says once in the log that it trims, and once
+    /// that it is done.
+    void Trim(std::int64_t now);
+
     /// The records that an account being purged sent.
     static void ForgetAccount(IStoreTransaction& transaction, const std::string& userId);
 
@@ -58,6 +64,10 @@ public:
     /// SQLite, at its pages).
     static constexpr std::int64_t SizeCheckPeriodMs = 10'000;
 
+    /// A trim's step: on a table of 500-byte records, some 0.5 MB a second.
+    static constexpr std::int64_t TrimRecordsPerStep = 1'000;
+    static constexpr std::int64_t TrimPeriodMs = 1'000;
+
 private:
     using Context = BackendServer::CallContext;
 
@@ -68,7 +78,13 @@ private:
     void Count(ChatRateLimiter& limiter, const std::string& userId, KeptKind kind, int records);
     /// Keeps the records, each once, dropping as many of the richest accounts' oldest when the table is full.
     void Keep(KeptKind kind, std::span<const KeptRecord> records);
-    /// Whether the kind's table holds as much as the settings keep, as last measured.
+    /// The kind's bound in bytes, or 0 where the settings bound it not.
+    std::int64_t BoundOf(KeptKind kind) const;
+    /// The room that the kind's table takes: as last measured (again once SizeCheckPeriodMs has passed, or after a
+    /// trim), with what this node added to it since, so that a flood between two measures does not carry it past its
+    /// bound.
+    std::int64_t TableBytes(KeptKind kind, std::int64_t now);
+    /// Whether the kind's table holds as much as the settings keep.
     bool IsFull(KeptKind kind);
     void Drop(KeptKind kind, TelemetryDrop why, std::int64_t records);
 
@@ -84,6 +100,11 @@ private:
     /// Each table's size as last measured, and when; under the mutex.
     std::array<std::int64_t, 2> _tableBytes{};
     std::array<std::optional<std::int64_t>, 2> _measuredAt;
+    /// The room of what this node added since the last measure; when it last trimmed, and whether a trim is under
+    /// way, for its lines in the log. Under the mutex.
+    std::array<std::int64_t, 2> _addedBytes{};
+    std::optional<std::int64_t> _trimmedAt;
+    std::array<bool, 2> _trimming{};
 
     std::array<std::atomic<std::int64_t>, 2> _taken{};
     std::array<std::array<std::atomic<std::int64_t>, 4>, 2> _dropped{};

@@ -65,6 +65,15 @@ struct TelemetryFunctionsTest : ServiceOnStore {
                 .Time = "2026-12-10T11:00:00+00:00"};
     }
 
+    /// Parameters of 4 KB that no database packs much smaller.
+    static std::string LargeParameters() {
+        std::minstd_rand letters(7);
+        std::string parameters = R"({"p":")";
+        while (parameters.size() < TelemetryService::MaxParameterBytes - 8)
+            parameters += static_cast<char>('a' + letters() % 26);
+        return parameters + R"("})";
+    }
+
     std::vector<KeptRecord> Kept(KeptKind kind) {
         std::vector<KeptRecord> kept;
         store->Read([&](IStoreTransaction& t) { kept = t.Kept(kind, "production", 0, December10 + Day, ""); });
@@ -196,18 +205,14 @@ TEST_P(TelemetryFunctionsTest, AFewAccountsAtTheirShareLeaveTheNodesSecondToOthe
 }
 
 // Past its size a table drops its oldest records for the new ones, and counts them: the operators read what happens
-// now, and the devices are answered as ever. The size is measured now and then, not at every batch.
+// now, and the devices are answered as ever. Between two measures the node counts what it added itself, so a flood
+// does not carry the table past its bound before the next one.
 TEST_P(TelemetryFunctionsTest, AFullTableDropsItsOldestForTheNewAndCountsThem) {
     config.Telemetry.MaxAnalyticsMegabytes = 1;
     config.Telemetry.EventBatchesPerMinute = 100;
     server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
     const std::string token = SignIn();
-    // Parameters of 4 KB that no database packs much smaller, as many as a call holds.
-    std::minstd_rand letters(7);
-    std::string parameters = R"({"p":")";
-    while (parameters.size() < TelemetryService::MaxParameterBytes - 8)
-        parameters += static_cast<char>('a' + letters() % 26);
-    parameters += R"("})";
+    const std::string parameters = LargeParameters();
     constexpr int InABatch = 14;
     int sent = 0;
     const auto logBatch = [&] {
@@ -221,32 +226,101 @@ TEST_P(TelemetryFunctionsTest, AFullTableDropsItsOldestForTheNewAndCountsThem) {
         clock.Advance(TimeSpan::FromMilliseconds(1));
     };
     const auto keptIds = [&] {
-        std::set<std::string> ids;
+        std::set<int> ids;
         for (const KeptRecord& record : Kept(KeptKind::AnalyticsEvent))
-            ids.insert(record.Id);
+            ids.insert(std::stoi(record.Id.substr(1)));
         return ids;
     };
-    // Some 1.4 MB, measured as the first came, when the table was empty.
+    // Some 1.4 MB sent within one measure's time, measured as the first came, when the table was empty.
     for (int batch = 0; batch < 24; ++batch)
         logBatch();
-    EXPECT_EQ(keptIds().size(), static_cast<std::size_t>(sent));
+    std::set<int> ids = keptIds();
+    EXPECT_LT(ids.size(), static_cast<std::size_t>(sent)) << "full by what the node added since it measured";
+    EXPECT_GT(ids.size(), static_cast<std::size_t>(sent) / 2);
+    EXPECT_EQ(*ids.begin() + std::ssize(ids), sent) << "the oldest made room, and the new are kept";
     clock.Advance(TimeSpan::FromMilliseconds(TelemetryService::SizeCheckPeriodMs));
     logBatch();
     logBatch();
-    const std::set<std::string> ids = keptIds();
-    EXPECT_EQ(ids.size(), static_cast<std::size_t>(sent - 2 * InABatch)) << "as many as the table held";
-    for (const int id : {0, 2 * InABatch - 1})
-        EXPECT_FALSE(ids.contains(fmt::format("e{}", id))) << "the oldest make room: e" << id;
-    for (const int id : {2 * InABatch, sent - 2 * InABatch, sent - 1})
-        EXPECT_TRUE(ids.contains(fmt::format("e{}", id))) << "the rest stay, and the new are kept: e" << id;
+    ids = keptIds();
+    EXPECT_EQ(*ids.begin() + std::ssize(ids), sent) << "measured again, the oldest still make room";
     EXPECT_EQ(Call(token, BackendFunctions::SubmitCrashReportFunc, Serialize(Report("r1", "f\n"))),
               CallableStatusCode::None);
     EXPECT_EQ(Kept(KeptKind::CrashReport).size(), 1u) << "the other table has its own size";
 
     const TelemetryCounts counts = server->TelemetryTaken();
     EXPECT_EQ(counts.Taken, (std::array<std::int64_t, 2>{sent, 1}));
-    EXPECT_EQ(counts.Dropped[0][static_cast<int>(TelemetryDrop::Full)], 2 * InABatch);
+    EXPECT_EQ(counts.Dropped[0][static_cast<int>(TelemetryDrop::Full)], sent - std::ssize(ids));
     EXPECT_EQ(counts.Dropped[1][static_cast<int>(TelemetryDrop::Full)], 0);
+}
+
+// A table that holds more than a bound lowered since it filled (or than one of a node that measured late) is brought
+// back within it by the node's steps, a bounded piece each, its richest accounts' oldest first; a flood then keeps it
+// there. Before, it stayed as large as it was, dropping only as many as came.
+TEST_P(TelemetryFunctionsTest, ATableOverALoweredBoundIsBroughtWithinItAndAFloodKeepsItThere) {
+    config.Telemetry.MaxAnalyticsMegabytes = 0;
+    config.Telemetry.EventBatchesPerMinute = 1000;
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+    const std::string player = SignIn('p');
+    ASSERT_EQ(Log(player, {Event("p0"), Event("p1")}), CallableStatusCode::None);
+    const std::string flooder = SignIn('f');
+    const std::string parameters = LargeParameters();
+    int sent = 0;
+    const auto flood = [&](int batches) {
+        for (int batch = 0; batch < batches; ++batch) {
+            std::vector<AnalyticsEventDto> events;
+            events.reserve(14);
+            for (int i = 0; i < 14; ++i)
+                events.push_back(Event(fmt::format("f{}", sent++), "wave_start", parameters));
+            ASSERT_EQ(Log(flooder, events), CallableStatusCode::None);
+            clock.Advance(TimeSpan::FromMilliseconds(20));
+        }
+    };
+    const auto tableBytes = [&] {
+        std::int64_t bytes = 0;
+        store->Read([&](IStoreTransaction& t) { bytes = t.KeptBytes(KeptKind::AnalyticsEvent); });
+        return bytes;
+    };
+    // Some 3 MB with no bound, then a node on a bound of 1 MB.
+    flood(50);
+    constexpr std::int64_t Bound = 1 << 20;
+    ASSERT_GT(tableBytes(), 2 * Bound);
+    config.Telemetry.MaxAnalyticsMegabytes = 1;
+    server = std::make_unique<BackendServer>(clock, entropy, *store, config, &bundles);
+    int steps = 0;
+    for (; steps < 20 && tableBytes() > Bound; ++steps) {
+        clock.Advance(TimeSpan::FromMilliseconds(TelemetryService::TrimPeriodMs));
+        const std::size_t before = Kept(KeptKind::AnalyticsEvent).size();
+        server->RunDueJobs();
+        EXPECT_LE(before - Kept(KeptKind::AnalyticsEvent).size(),
+                  static_cast<std::size_t>(TelemetryService::TrimRecordsPerStep));
+    }
+    EXPECT_LE(tableBytes(), Bound) << "after " << steps << " steps";
+    std::set<int> flooded;
+    std::set<std::string> others;
+    for (const KeptRecord& record : Kept(KeptKind::AnalyticsEvent))
+        record.Id[0] == 'f' ? (void)flooded.insert(std::stoi(record.Id.substr(1))) : (void)others.insert(record.Id);
+    EXPECT_EQ(others.size(), 2u) << "the player's history stays";
+    ASSERT_FALSE(flooded.empty());
+    // A third of what the bound holds at least: the trim counts what a record takes by its texts and a row's
+    // overhead, which on SQLite is a little less than its pages give back.
+    EXPECT_GT(std::ssize(flooded), Bound / 3 / (TelemetryService::MaxParameterBytes + KeptRowOverheadBytes))
+        << "as much as the bound holds, not all of it";
+    EXPECT_EQ(*flooded.begin() + std::ssize(flooded), sent) << "the oldest went";
+    EXPECT_EQ(server->TelemetryTaken().Dropped[0][static_cast<int>(TelemetryDrop::Full)], sent - std::ssize(flooded));
+
+    // A flood of as much again, across measures and the node's steps: the table stays within its bound, but for what
+    // one measure's time lets in before the next trim.
+    std::int64_t most = 0;
+    for (int round = 0; round < 10; ++round) {
+        flood(5);
+        clock.Advance(TimeSpan::FromSeconds(2));
+        server->RunDueJobs();
+        most = std::max(most, tableBytes());
+    }
+    EXPECT_LE(most, Bound + Bound / 10);
+    clock.Advance(TimeSpan::FromMilliseconds(TelemetryService::SizeCheckPeriodMs));
+    server->RunDueJobs();
+    EXPECT_LE(tableBytes(), Bound);
 }
 
 // What makes room in a full table is taken from the accounts that hold the most of it, the oldest of theirs first:
@@ -284,26 +358,32 @@ TEST_P(TelemetryFunctionsTest, AFullTableMakesRoomFromTheAccountsThatHoldTheMost
     for (int batch = 0; batch < 4; ++batch)
         logBatch('c');
     clock.Advance(TimeSpan::FromMilliseconds(TelemetryService::SizeCheckPeriodMs));
-    // Full now: c's two batches come out of a's oldest, then b's and c's own once a holds no more than they do.
+    // Full now (by the node's count of what it added, and by the measure): the room comes out of a's oldest, then b's
+    // and c's own once a holds no more than they do.
     logBatch('c');
     logBatch('c');
     std::map<char, std::set<int>> kept;
-    for (const KeptRecord& record : Kept(KeptKind::AnalyticsEvent))
-        kept[record.Id[0]].insert(std::stoi(record.Id.substr(1)));
+    const auto readKept = [&] {
+        kept.clear();
+        for (const KeptRecord& record : Kept(KeptKind::AnalyticsEvent))
+            kept[record.Id[0]].insert(std::stoi(record.Id.substr(1)));
+    };
+    readKept();
     EXPECT_EQ(kept['p'].size(), 46u) << "the player's history stays";
-    EXPECT_EQ(kept['a'].size(), 12u * 14 - 28) << "the richest makes room";
-    EXPECT_FALSE(kept['a'].contains(27)) << "its oldest first";
-    EXPECT_TRUE(kept['a'].contains(28));
-    EXPECT_EQ(kept['b'].size(), 8u * 14);
-    EXPECT_EQ(kept['c'].size(), 6u * 14);
+    const auto lost = [&](char account) { return sent[account] - std::ssize(kept[account]); };
+    EXPECT_GT(lost('a'), 0) << "the richest makes room";
+    EXPECT_GE(lost('a'), lost('b'));
+    EXPECT_GE(lost('a'), lost('c'));
+    for (const char account : {'a', 'b', 'c'})
+        if (!kept[account].empty())
+            EXPECT_EQ(*kept[account].begin() + std::ssize(kept[account]), sent[account])
+                << "the oldest of " << account << " first";
     for (int batch = 0; batch < 20; ++batch)
         logBatch('b');
-    EXPECT_EQ(Kept(KeptKind::AnalyticsEvent).size(), 46u + 24 * 14) << "as many as the table held";
-    kept.clear();
-    for (const KeptRecord& record : Kept(KeptKind::AnalyticsEvent))
-        kept[record.Id[0]].insert(std::stoi(record.Id.substr(1)));
+    readKept();
     EXPECT_EQ(kept['p'].size(), 46u) << "however long the flood";
-    EXPECT_EQ(server->TelemetryTaken().Dropped[0][static_cast<int>(TelemetryDrop::Full)], 22 * 14);
+    EXPECT_EQ(server->TelemetryTaken().Dropped[0][static_cast<int>(TelemetryDrop::Full)],
+              lost('a') + lost('b') + lost('c'));
 }
 
 TEST_P(TelemetryFunctionsTest, ACrashReportIsKeptOnceUnderASignatureOfItsTopFrames) {

@@ -221,15 +221,16 @@ std::string GuildMissionService::CollectRewards(const Context& context) {
         return Refused<Response>(Codes::InvalidRequest);
     Require(!request.RequestId || ClaimAnswers::IsRequestId(*request.RequestId));
     const std::optional<Window> window = MissionWindow(missionId);
-    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
-    // A mission pays once it is over, by the service's clock.
-    if (!window || now < window->EndMs)
+    if (!window)
         return Refused<Response>(Codes::InvalidMissionID);
+    // A mission pays once it is over: by the service's clock, or once settled, whatever the clock says since. It may
+    // have gone back, as the embedded service's does with the device's, or a node's may lag the one that settled it.
+    const bool isOverByClock = _clock.UtcNow().ToUnixTimeMilliseconds() >= window->EndMs;
     Codes refusal = Codes::None;
     Response answer;
     _store.Write([&](IStoreTransaction& transaction) {
         answer = {};
-        refusal = CollectOnce(transaction, context, request, answer);
+        refusal = CollectOnce(transaction, context, request, isOverByClock, answer);
     });
     if (refusal != Codes::None)
         return Refused<Response>(refusal);
@@ -237,7 +238,7 @@ std::string GuildMissionService::CollectRewards(const Context& context) {
 }
 
 Codes GuildMissionService::CollectOnce(IStoreTransaction& transaction, const Context& context,
-                                       const CollectGuildMissionRewardsRequest& request,
+                                       const CollectGuildMissionRewardsRequest& request, bool isOverByClock,
                                        CollectGuildMissionRewardsResponse& answer) {
     const std::string& environment = context.Request.Environment;
     const std::string guildId = request.GuildId.value_or("");
@@ -255,6 +256,11 @@ Codes GuildMissionService::CollectOnce(IStoreTransaction& transaction, const Con
             answer = FromJson<CollectGuildMissionRewardsResponse>(*kept, JsonFormat::Wire());
             return Codes::None;
         }
+    }
+    if (!isOverByClock) {
+        const std::optional<Json> progress = Read(transaction, Missions(environment, guildId), missionId);
+        if (!progress || !progress->value("settled", false))
+            return Codes::InvalidMissionID;
     }
     if (!guild || !guild->Members.ContainsKey(context.UserId))
         return Codes::UserNotInGuild;

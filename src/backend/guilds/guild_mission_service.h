@@ -40,9 +40,10 @@ private:
 
     std::string RegisterRun(const Context& context);
     std::string CollectRewards(const Context& context);
-    /// One try of a collection's transaction: the refusal, or none with the answer.
+    /// One try of a collection's transaction: the refusal, or none with the answer. A mission that the clock does not
+    /// have over yet pays only once settled.
     BackendResponseCodes CollectOnce(IStoreTransaction& transaction, const Context& context,
-                                     const CollectGuildMissionRewardsRequest& request,
+                                     const CollectGuildMissionRewardsRequest& request, bool isOverByClock,
                                      CollectGuildMissionRewardsResponse& answer);
     void Settle(IStoreTransaction& transaction, const std::string& environment, const std::string& guildId,
                 const std::string& missionId);

@@ -175,6 +175,44 @@ TEST_P(GuildMissionFunctionsTest, AMissionIsSettledAfterTheClockWasSetForwardAnd
     EXPECT_EQ(Document("production-guilds", wolves)["guildLeague"], 2) << "the job settled the mission";
 }
 
+// The service's clock goes back before a mission's end, as the embedded one's does with the device's, or a node's lags
+// the one that settled it: a settled mission stays over and pays, while one not yet settled still waits for its end.
+TEST_P(GuildMissionFunctionsTest, ASettledMissionPaysWhenTheClockGoesBackBeforeItsEnd) {
+    const Player ann = Create('a', "Ann");
+    const Player cid = Create('c', "Cid");
+    const std::string wolves = Found(ann, "Wolves");
+    const std::string owls = Found(cid, "Owls");
+    ASSERT_TRUE(Register(ann, wolves, Running, {{0, 40}}).Success);
+    ASSERT_TRUE(Register(cid, owls, Running, {{0, 30}}).Success);
+    constexpr std::int64_t End = December10 + 3 * Day + Day / 2;
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(End + 2 * 60 * 60'000));
+    server->Call(BackendFunctions::RetrieveServerSettings, Serialize(BackendRequest{1, "production", "android", {}}),
+                 "");
+    ASSERT_TRUE(Progress(wolves, Running).value("settled", false));
+    // Owls' mission went unsettled: its document is put back as before the job.
+    Json owlsProgress = Progress(owls, Running);
+    owlsProgress.erase("settled");
+    store->Write([&](IStoreTransaction& transaction) {
+        transaction.PutDocument("production-guilds/" + owls + "/guildMissions", Running, owlsProgress.dump(), 0, "");
+    });
+
+    for (const std::int64_t back : {End - 1, End - Day}) {
+        SCOPED_TRACE(back);
+        clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(back));
+        EXPECT_EQ(Collect(cid, owls, Running).ErrorCode, static_cast<int>(Codes::InvalidMissionID));
+        EXPECT_EQ(Register(ann, wolves, Running, {{1, 40}}).ErrorCode, static_cast<int>(Codes::NoActiveGuildMissions));
+    }
+    const auto paid = Collect(ann, wolves, Running);
+    ASSERT_TRUE(paid.Success);
+    EXPECT_TRUE(paid.Data.ParticipatedInEvent);
+    EXPECT_EQ(paid.Data.TotalPoints, 40);
+    EXPECT_EQ(Collect(ann, wolves, Running).ErrorCode, static_cast<int>(Codes::RewardsAlreadyCollected));
+    EXPECT_EQ(Collect(ann, wolves, "guild-mission-50").ErrorCode, static_cast<int>(Codes::InvalidMissionID))
+        << "the next mission, which has not run";
+    clock.Set(DateTimeOffset::FromUnixTimeMilliseconds(End));
+    EXPECT_TRUE(Collect(cid, owls, Running).Data.ParticipatedInEvent) << "over by the clock at its end";
+}
+
 // A collection whose answer was lost after its commit is sent again with its id: it gets the first answer, even once
 // the caller has left the guild, while a collection without the id is refused as collected, as before.
 TEST_P(GuildMissionFunctionsTest, ACollectionSentAgainWithItsIdGetsTheFirstAnswer) {

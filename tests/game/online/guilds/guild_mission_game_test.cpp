@@ -1,5 +1,6 @@
 #include "backend/store/i_backend_store.h"
 #include "base/json/json.h"
+#include "base/random/random.h"
 #include "engine/scene/node.h"
 #include "game/online/cloud/cloud_sdk_service.h"
 #include "game/online/guilds/guild_savegame.h"
@@ -15,6 +16,7 @@
 #include "tests/game/game_fixture.h"
 #include "tests/game/online/later_bundle.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -235,6 +237,100 @@ TEST_F(GuildMissionGameTest,
     Wait(2);
     EXPECT_EQ(results.size(), 1u);
     EXPECT_EQ(InboxSize(), before + 1);
+}
+
+// The embedded service runs on the device's clock, which the player sets back a day after a played mission ended and
+// the game moved on: the mission that comes after it is still to come, as the service has it, and the one played is
+// paid once, at once when the service had settled it, else once the clock has it over again, with no error between.
+class GuildMissionClockSetBackTest : public GuildMissionGameTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(GuildMissionClockSetBackTest, AMissionPlayedIsPaidOnceWhenTheClockIsSetBackADayAfterItsEnd) {
+    const std::string first = Mission().Id().Value();
+    const DateTimeOffset end = Mission().CurrentEvent()->EndTime();
+    Guild().PersistRun(first, 3200);
+    Restart();
+    WaitUntil([this] { return Mission().EventXp().Value() == 3200; }, "the registered run");
+    const auto missionsAt = [&](TimeSpan afterTheEnd) {
+        Phone().Clock.Set(end + afterTheEnd);
+        Restart();
+        WaitUntil([&] { return Mission().Initialized().Value() && Mission().Id().Value() != first; }, "the next");
+    };
+    // Settled by the service's job: two hours after the end. Not yet: five minutes after it, when late runs still
+    // count.
+    const bool wasSettled = GetParam();
+    missionsAt(wasSettled ? TimeSpan::FromHours(2) : TimeSpan::FromMinutes(5));
+    EXPECT_TRUE(Mission().CanCollectReward().Value());
+
+    Phone().Clock.Set(Phone().Clock.UtcNow() - TimeSpan::FromDays(1));
+    Restart();
+    WaitUntil([this] { return Mission().Initialized().Value(); }, "the mission");
+    EXPECT_FALSE(Mission().IsActive().Value()) << "the next mission starts with the end of the played one";
+    EXPECT_NEAR(Mission().SecondsLeft().Value(), (end - Phone().Clock.UtcNow()).TotalSeconds(), 60);
+    const std::vector<GuildMissionResult>& results = WatchResults();
+    Resolve<IGuildMissionsPanelModel>().TryOpen();
+    Wait(3);
+    if (!wasSettled) {
+        EXPECT_TRUE(results.empty());
+        missionsAt(TimeSpan::FromHours(2));
+        WatchResults();
+        Resolve<IGuildMissionsPanelModel>().TryOpen();
+        Wait(3);
+    }
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].Response.TotalPoints, 3200);
+    EXPECT_EQ(TokensPaid(), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(SettledOrNot, GuildMissionClockSetBackTest, testing::Bool());
+
+// A player who hunts for earlier timers sets the clock back by up to 28 hours, again and again, in the game and while
+// it is closed, and the days pass meanwhile, across two missions' ends both ways, opening the missions now and then:
+// after each step the game's mission is the service's, or the one after it while the clock lies before its start,
+// opening shows no error, and no mission pays twice.
+TEST_F(GuildMissionGameTest, TheClockSetBackAndForthAcrossMissionsEndsKeepsTheServicesMissions) {
+    const std::string first = Mission().Id().Value();
+    const DateTimeOffset end = Mission().CurrentEvent()->EndTime();
+    Guild().PersistRun(first, 3200);
+    Phone().Clock.Set(end - TimeSpan::FromHours(6));
+    Restart();
+    WaitUntil([this] { return Mission().EventXp().Value() == 3200; }, "the registered run");
+    Random random(11);
+    std::vector<std::string> paid;
+    for (int step = 0; step < 40; ++step) {
+        // Back once past the end, forward before it: the walk crosses it either way, the first end and then the next.
+        const DateTimeOffset pivot = end + TimeSpan::FromDays(step < 20 ? 0 : 7);
+        const double minutes = Phone().Clock.UtcNow() >= pivot ? -random.Next(1, 28 * 60) : random.Next(1, 30 * 60);
+        if (random.Next(0, 2) == 0) {
+            Restart(TimeSpan::FromMinutes(minutes));
+        } else {
+            Phone().Clock.Set(Phone().Clock.UtcNow() + TimeSpan::FromMinutes(minutes));
+            Play("background \n wait 1 \n foreground");
+        }
+        WaitUntil([this] { return Mission().Initialized().Value(); }, "the mission");
+        const DateTimeOffset now = Phone().Clock.UtcNow();
+        const std::string running =
+            Resolve<IOverrideableConfigBase<GuildMissionScheduleConfig>>().Config().TryGetEventSettings(now)->Id;
+        const GuildMissionSettings& shown = *Mission().CurrentEvent();
+        SCOPED_TRACE(fmt::format("step {}, {:+.1f} h, at {}", step, minutes / 60, now.ToString()));
+        EXPECT_EQ(Mission().IsActive().Value(), shown.StartTime() <= now && now < shown.EndTime());
+        if (shown.Id != running)
+            EXPECT_LT(now, shown.StartTime()) << shown.Id << " in place of " << running;
+        if (random.Next(0, 3) == 0) {
+            const std::string last = Resolve<ISocialModel>().Data().Value()->GuildData->LastGuildMissionId;
+            Resolve<IGuildMissionsPanelModel>()
+                .OnShowRewards()
+                .Subscribe([&paid, last](const GuildMissionResult&) { paid.push_back(last); })
+                .AddTo(Resolve<IDisposer>());
+            Resolve<IGuildMissionsPanelModel>().TryOpen();
+            Wait(3);
+        }
+        if (Mission().IsActive().Value() && !Mission().CanCollectReward().Value() && random.Next(0, 4) == 0)
+            Guild().PersistRun(shown.Id, 100);
+    }
+    std::vector<std::string> once = paid;
+    std::ranges::sort(once);
+    EXPECT_EQ(std::ranges::adjacent_find(once), once.end()) << "a mission paid twice";
+    EXPECT_FALSE(paid.empty());
 }
 
 // The operator's later bundle comes after the mission's end, as the one in force when it is settled.

@@ -11,6 +11,8 @@
 #include "game/online/guilds/i_guild_persistence.h"
 #include "game/online/guilds/missions/guild_mission_collection_ids.h"
 #include "game/online/guilds/missions/i_guild_mission_model.h"
+#include "game/online/i_backend_model.h"
+#include "game/online/i_server_time_provider.h"
 #include "game/online/inbox/local/i_local_inbox_persistence.h"
 #include "game/online/inbox/local/local_inbox_savegame.h"
 #include "game/online/schedule/played_where_it_ran.h"
@@ -133,12 +135,28 @@ Task<> GuildMissionsPanelModel::CollectRewards() {
         co_return;
     if (result.ResultType == BackendResultType::BackendErrorCode &&
         result.ErrorCode == static_cast<int>(BackendResponseCodes::InvalidMissionID)) {
+        if (co_await IsNotOverByServiceClock(missionId)) {
+            _logger.Log("The mission {} is not over by the service's clock yet", missionId);
+            TryOpen();
+            co_return;
+        }
         _messages.ShowError();
         _logger.Error("Failed to collect guild mission reward: {}", result.ErrorMessage);
         _logger.Error("Collect Guild Mission Rewards Request: {}", Serialize(request));
         co_return;
     }
     LocalCollection();
+}
+
+// The service's clock may have gone back since the game last heard it, as the embedded service's does with the
+// device's, and the mission may not have been settled before: the service refuses it as it would a mission that still
+// runs. That is nothing the player did, nor a fault: the missions are shown as its fresh time has them, and the reward
+// is asked for again at a later main screen.
+Task<bool> GuildMissionsPanelModel::IsNotOverByServiceClock(std::string missionId) {
+    const std::optional<GuildMissionSettings> mission = Schedule().TryGetEventSettings(missionId);
+    if (!mission || !co_await _blocker.BlockWhile(_backendModel.GetServerSettings()))
+        co_return false;
+    co_return _serverTime.LastReceivedTime().Value().UtcTicks() < mission->EndTimeTicks;
 }
 
 void GuildMissionsPanelModel::LocalCollection() {

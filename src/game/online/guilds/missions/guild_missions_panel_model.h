@@ -15,6 +15,7 @@ namespace brackwold {
 class Assets;
 class BoundSavegame;
 class Container;
+class IBackendModel;
 class IBackendService;
 class IClock;
 class IGenericMessageService;
@@ -26,6 +27,7 @@ class ILocalInboxPersistence;
 class ILogger;
 class IRaycastBlockerService;
 class ISavegameService;
+class IServerTimeProvider;
 class ISocialModel;
 class ItemCatalog;
 class ScheduleBundleLoader;
@@ -47,6 +49,7 @@ public:
 
 private:
     Task<> CollectRewards();
+    Task<bool> IsNotOverByServiceClock(std::string missionId);
     void LocalCollection();
     void AddRewardToInbox(const GuildMissionLeagueTierSettings& tier, const std::string& missionId);
     void AddRewardToAdopted(const CollectGuildMissionRewardsResponse& response,
@@ -65,6 +68,8 @@ private:
     IGuildModel& _guild = Inject();
     ISocialModel& _social = Inject();
     IBackendService& _backend = Inject();
+    IBackendModel& _backendModel = Inject();
+    const IServerTimeProvider& _serverTime = Inject();
     GuildMissionCollectionIds& _collections = Inject();
     IGenericMessageService& _messages = Inject();
     IRaycastBlockerService& _blocker = Inject();

@@ -69,6 +69,8 @@ public:
     virtual bool HasPanel(TypeId viewType) const = 0;
     virtual bool IsOpen(const PanelView& view) const = 0;
     virtual bool IsLastPanelToReturnTo(TypeId closed, TypeId opened) const = 0;
+    /// Whether an open-and-return closed that panel and is still to open it again.
+    virtual bool WillReturnTo(TypeId viewType) const = 0;
     /// Null unless an open-and-return is under way.
     virtual TypeId NextOpenAndReturnPanel() const = 0;
     /// From the bottom to the top.

@@ -4,6 +4,8 @@
 #include "game/ui/panels/i_panel_presenter.h"
 #include "game/ui/panels/panel_view.h"
 
+#include <algorithm>
+
 namespace brackwold {
 
 namespace {
@@ -78,6 +80,10 @@ bool PanelManagementService::IsOpen(const PanelView& view) const {
 bool PanelManagementService::IsLastPanelToReturnTo(TypeId closed, TypeId opened) const {
     return _returnSuspensions == 0 && !_returns.empty() && _returns.back().Closed == closed &&
            _returns.back().Opened == opened;
+}
+
+bool PanelManagementService::WillReturnTo(TypeId viewType) const {
+    return std::ranges::any_of(_returns, [viewType](const Return& entry) { return entry.Closed == viewType; });
 }
 
 void PanelManagementService::Register(IPanelPresenter& presenter, IDisposer& disposer) {

@@ -29,6 +29,7 @@ public:
     bool HasPanel(TypeId viewType) const override { return _presenters.ContainsKey(viewType); }
     bool IsOpen(const PanelView& view) const override;
     bool IsLastPanelToReturnTo(TypeId closed, TypeId opened) const override;
+    bool WillReturnTo(TypeId viewType) const override;
     TypeId NextOpenAndReturnPanel() const override { return _nextOpenAndReturnPanel; }
     const ReactiveOrderedDictionary<TypeId, PanelView*>& OpenPanels() const override { return _openPanels; }
     const ReactiveProperty<bool>& AnyPanelsOpen() const override { return _anyPanelsOpen; }

@@ -20,6 +20,8 @@
 
 namespace brackwold {
 
+class SettingsPanelView;
+
 namespace {
 
 class CardGacha final : public IGachaRewardModel {
@@ -94,6 +96,43 @@ TEST_F(ChestPanelTest, PurchasesWaitTheirTurnAndTheCounterCatchesUp) {
     EXPECT_EQ(gems.DelayedAmount().Value(), before + 333);
     Wait(1);
     EXPECT_EQ(Find("ItemRewardView"), nullptr);
+}
+
+// A chest that makes way for another panel comes back when that one closes, closed and taking its taps, and the
+// counters wait for it. Should the panels all be closed meanwhile, it is dismissed, the counters catch up, and the
+// chest behind it is shown.
+TEST_F(ChestPanelTest, AChestThatMadeWayForAPanelIsShownWhole) {
+    IPanelManagementService& panels = Resolve<IPanelManagementService>();
+    const auto buy = [this](int amount) {
+        Resolve<ITransactionProcessor>().Process(TransactionData::Iap(Gems(amount), {"brackwold.gems.pouch"}));
+    };
+    const LongDelayedReactive& gems = Resolve<ICurrenciesPersistence>().GetDelayed(CurrencyType::Gems);
+    for (const bool closedForGood : {false, true}) {
+        SCOPED_TRACE(closedForGood ? "all closed" : "returned to");
+        const std::int64_t before = gems.DelayedAmount().Value();
+        buy(111);
+        WaitFor("Tap to open");
+        panels.OpenAndReturn<SettingsPanelView>();
+        Wait(1);
+        ASSERT_FALSE(IsOpen());
+        buy(222);
+        if (closedForGood)
+            panels.CloseAllPanels();
+        else
+            panels.Close<SettingsPanelView>();
+        Wait(1);
+        EXPECT_EQ(gems.DelayedAmount().Value(), closedForGood ? before + 333 : before);
+        if (!closedForGood) {
+            OpenChest();
+            WaitFor("111");
+            Dismiss();
+        }
+        OpenChest();
+        WaitFor("222");
+        Dismiss();
+        EXPECT_FALSE(IsOpen());
+        EXPECT_EQ(gems.DelayedAmount().Value(), before + 333);
+    }
 }
 
 TEST_F(ChestPanelTest, ACloseRequestWhileOpeningIsNotLost) {

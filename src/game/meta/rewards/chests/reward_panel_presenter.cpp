@@ -34,10 +34,13 @@ void RewardPanelPresenter::Initialize() {
     _requests.OnDisplayChestRequest()
         .Subscribe([this](const ChestRewardDto& dto) {
             _rewardDtos.push_back(dto);
-            TrySetupChestAnimation();
+            ShowNext();
         })
         .AddTo(Lifetime());
     _requests.OnCloseChestRequest().Subscribe([this] { Close(); }).AddTo(Lifetime());
+    // A chest that made way for another panel waits for the service to bring it back; once the service has dropped
+    // that return, as closing every panel does, the next close lets the chests behind it go on.
+    Panels().OnClosed().Subscribe([this] { ShowNext(); }).AddTo(Lifetime());
 }
 
 void RewardPanelPresenter::InitializeView() {
@@ -47,26 +50,50 @@ void RewardPanelPresenter::InitializeView() {
         .AddTo(Lifetime());
 }
 
+Task<> RewardPanelPresenter::OpenAsync() {
+    // Whoever opens the panel, the service bringing it back included, it opens on a chest or not at all.
+    return _shown ? PanelPresenter::OpenAsync() : CompletedTask();
+}
+
+void RewardPanelPresenter::OnBeforeOpen() {
+    View().SetupChestView(*_shown);
+    Present(_presentation.Token()).Forget();
+}
+
 Task<> RewardPanelPresenter::CloseAsync() {
     if (!_shown || std::exchange(_isClosing, true))
         co_return;
+    // Closed to make way for another panel, which gives this one back when it closes.
+    const bool makesWay = IsOpen() && Panels().NextOpenAndReturnPanel() != nullptr;
     _presentation.Clear();
     co_await PanelPresenter::CloseAsync();
-    if (_shown->ChestRewardType != ChestRewardType::PowerUps)
-        _currencies.UpdateAllDelayed();
-    _shown.reset();
     _isClosing = false;
-    TrySetupChestAnimation();
+    if (makesWay)
+        co_return;
+    EndShow();
+    ShowNext();
 }
 
-void RewardPanelPresenter::TrySetupChestAnimation() {
-    if (_shown || _rewardDtos.empty())
+void RewardPanelPresenter::ShowNext() {
+    if (_isClosing || IsOpen() || IsAnimating())
+        return;
+    if (_shown) {
+        if (Panels().WillReturnTo(ViewType()))
+            return;
+        // The panels were closed for good while it waited, as the way to another screen closes them all.
+        EndShow();
+    }
+    if (_rewardDtos.empty())
         return;
     _shown = std::move(_rewardDtos.front());
     _rewardDtos.pop_front();
-    View().SetupChestView(*_shown);
     Open();
-    Present(_presentation.Token()).Forget();
+}
+
+void RewardPanelPresenter::EndShow() {
+    if (_shown->ChestRewardType != ChestRewardType::PowerUps)
+        _currencies.UpdateAllDelayed();
+    _shown.reset();
 }
 
 Task<> RewardPanelPresenter::Present(CancellationToken token) {

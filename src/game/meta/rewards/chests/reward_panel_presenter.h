@@ -20,14 +20,23 @@ class RewardItemFlipService;
 
 /// Shows the requested chests one after another. Each waits for a tap, opens, throws out its rewards, lets its cards
 /// be turned, makes its offers and is dismissed. A further tap hurries whatever is under way.
+///
+/// A chest that closes to make way for another panel (an open-and-return) is not dismissed: the panel service opens
+/// it again when that panel closes, and its show starts again from the closed chest. The rewards were paid before it
+/// was first shown, so a show seen twice pays nothing more.
 class RewardPanelPresenter final : public PanelPresenter<RewardPanelView> {
 public:
     void Initialize() override;
+    Task<> OpenAsync() override;
     Task<> CloseAsync() override;
 
 private:
     void InitializeView() override;
-    void TrySetupChestAnimation();
+    void OnBeforeOpen() override;
+    /// Opens the panel on the next chest, unless one is open or waits to be brought back.
+    void ShowNext();
+    /// The shown chest is dismissed: the counters catch up with what it gave.
+    void EndShow();
     Task<> Present(CancellationToken token);
     Task<> OpenChest(CancellationToken token);
     Task<std::vector<ItemRewardView*>> AnimateRewards(CancellationToken token);
@@ -50,7 +59,7 @@ private:
     Lazy<IRunicPortalModel> _portal;
 
     std::deque<ChestRewardDto> _rewardDtos;
-    /// From its set-up until the panel has closed.
+    /// From the panel's opening on it until it is dismissed.
     std::optional<ChestRewardDto> _shown;
     bool _isClosing = false;
     /// Ends as the panel begins to close, which is what sends the rewards on their way.

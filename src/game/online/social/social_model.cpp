@@ -1,6 +1,7 @@
 #include "game/online/social/social_model.h"
 
 #include "backend/protocol/backend_paths.h"
+#include "backend/protocol/retry_pause.h"
 #include "backend/protocol/social_document.h"
 #include "base/json/data_error.h"
 #include "base/tasks/waits.h"
@@ -77,13 +78,13 @@ Task<> SocialModel::OnSignedIn() {
     // A sign-out while the document is read or the name is asked ends the reaction there. A read that fails, as when
     // the server went down just as the player signed in, is tried again while he stays signed in: without the
     // document the boards, the profile and the guild would stay closed to him until the next launch.
-    for (float pause = FirstRetrySeconds;; pause = std::min(2 * pause, LastRetrySeconds)) {
+    for (int failures = 1;; ++failures) {
         const SocialUserStep step = co_await CreateSocialUser(token);
         if (token.IsCancellationRequested() || step == SocialUserStep::NoStore)
             co_return;
         if (step == SocialUserStep::Done)
             break;
-        co_await AwaitSeconds(pause, token, TimeType::Real);
+        co_await AwaitSeconds(GrowingPause(failures, FirstRetrySeconds, LastRetrySeconds), token, TimeType::Real);
     }
     ListenToSocial();
     _stats.Changes()

@@ -1,5 +1,6 @@
 #include "game/services/analytics/analytics_event_sender.h"
 
+#include "backend/protocol/retry_pause.h"
 #include "base/crypto/digest.h"
 #include "base/crypto/encoding.h"
 #include "base/files/i_file_system.h"
@@ -158,9 +159,9 @@ Task<> AnalyticsEventSender::SendOwed() {
         const auto result = co_await _backend.LogAnalyticsEvents(std::move(batch), _disposer.Token());
         _isCalling = false;
         if (!result.Success()) {
-            co_await AwaitSeconds(
-                std::min(LastRetrySeconds, FirstRetrySeconds * static_cast<float>(1 << std::min(_failures, 5))));
-            ++_failures;
+            // A rate of the backend's used up waits at least what it asked.
+            co_await AwaitSeconds(std::max(GrowingPause(++_failures, FirstRetrySeconds, LastRetrySeconds),
+                                           static_cast<float>(result.RetryAfterSeconds)));
             continue;
         }
         _failures = 0;

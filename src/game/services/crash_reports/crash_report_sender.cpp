@@ -1,5 +1,6 @@
 #include "game/services/crash_reports/crash_report_sender.h"
 
+#include "backend/protocol/retry_pause.h"
 #include "base/tasks/waits.h"
 #include "game/online/auth/i_authentication_service.h"
 #include "game/online/backend/i_backend_service.h"
@@ -40,9 +41,9 @@ Task<> CrashReportSender::SendQueued() {
             _failures = 0;
             continue;
         }
-        co_await AwaitSeconds(
-            std::min(LastRetrySeconds, FirstRetrySeconds * static_cast<float>(1 << std::min(_failures, 5))));
-        ++_failures;
+        // A rate of the backend's used up waits at least what it asked.
+        co_await AwaitSeconds(std::max(GrowingPause(++_failures, FirstRetrySeconds, LastRetrySeconds),
+                                       static_cast<float>(result.RetryAfterSeconds)));
     }
     _isSending = false;
 }

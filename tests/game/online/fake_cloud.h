@@ -39,7 +39,7 @@ struct FakeCloud final : ICloudSdkService, ISignInClient, IRealtimeDatabaseClien
     int WriteRetryAfterSeconds = 0;
     std::function<void()> WhileWriting = [] {};
     int Writes = 0;
-    Subject<Unit> Ended;
+    Subject<SessionEnd> Ended;
 
     bool IsInitialized() const override { return true; }
     IRealtimeDatabaseClient* Database() override { return this; }
@@ -60,7 +60,7 @@ struct FakeCloud final : ICloudSdkService, ISignInClient, IRealtimeDatabaseClien
     Task<CloudUser> Unlink(std::string) override { return CompletedTask(*User); }
     Task<std::optional<CloudUser>> Reload() override { return CompletedTask(User); }
     void SignOut() override { User.reset(); }
-    Observable<Unit> SessionEnded() const override { return Ended; }
+    Observable<SessionEnd> SessionEnded() const override { return Ended; }
 
     Json* Node(const std::string& path, bool create) {
         Json* node = &Tree;

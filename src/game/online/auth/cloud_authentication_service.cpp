@@ -1,6 +1,7 @@
 #include "game/online/auth/cloud_authentication_service.h"
 
 #include "backend/protocol/retry_pause.h"
+#include "base/frame/frame_loop.h"
 #include "base/lifetime/disposable.h"
 #include "base/reactive/combine.h"
 #include "base/tasks/waits.h"
@@ -29,18 +30,30 @@ constexpr int AccountExistsWithDifferentCredential = 6;
 constexpr int EmailAlreadyInUse = 8;
 constexpr int CredentialAlreadyInUse = 10;
 
-// While the backend cannot be reached, the game tries again after 5 s, 10 s, 20 s... up to two minutes, each wait a
-// fifth longer or shorter at random, so that the games that lost the same server do not all come back at once.
+// While the backend cannot be reached, the game tries again after 5 s, 10 s, 20 s... up to two minutes, or after the
+// backend's Retry-After when that is longer, each wait spread (SpreadPause), so that the games that lost the same
+// server do not all come back at once.
 constexpr float FirstRetrySeconds = 5;
 constexpr float LongestRetrySeconds = 120;
-constexpr float RetryJitter = 0.2f;
+
+// A session whose token the backend took and then refused has ended on the server (the account signed in too often
+// elsewhere, signed out there, expired): the game signs in again at once, twice in a row at most. A token refused
+// before the backend took any request made with it, or a third end in a row, says that the backend does not take the
+// tokens that it gives for now (its nodes disagree on their key), and another sign-in at once would be refused again:
+// the game signs in again after 1 s, 2 s, 4 s... up to five minutes, spread, and plays on offline meanwhile. A
+// sign-in whose token the backend took and still holds half a minute later ends the run.
+constexpr int PromptRenewals = 2;
+constexpr float FirstHeldBackSeconds = 1;
+constexpr float LongestHeldBackSeconds = 300;
+constexpr double HeldSeconds = 30;
 
 /// How long toasts that tell of the online features stay, long enough to read two sentences.
 constexpr float RefusalToastSeconds = 5;
 
-float RetrySeconds(int outages, IRandom& random) {
-    const float wait = std::min(LongestRetrySeconds, FirstRetrySeconds * std::exp2(static_cast<float>(outages - 1)));
-    return wait * random.Range(1 - RetryJitter, 1 + RetryJitter);
+float RetrySeconds(int outages, int askedSeconds, IRandom& random) {
+    return SpreadPause(
+        std::max(GrowingPause(outages, FirstRetrySeconds, LongestRetrySeconds), static_cast<float>(askedSeconds)),
+        random);
 }
 
 /// A sign-in that the backend refused for now waits what it asked, and a little longer at random (SpreadPause), so
@@ -70,7 +83,7 @@ void CloudAuthenticationService::Initialize() {
     if (!_app.LoginEnabled || !_cloud.IsInitialized())
         return;
     if (ISignInClient* client = _cloud.SignIn())
-        client->SessionEnded().Subscribe([this] { RenewSignIn().Forget(); }).AddTo(_disposer);
+        client->SessionEnded().Subscribe([this](const SessionEnd& end) { OnSessionEnded(end); }).AddTo(_disposer);
     std::vector<Observable<bool>> ready;
     for (const auto& [type, authenticator] : _authenticators)
         ready.push_back(authenticator->IsInitialized());
@@ -114,22 +127,23 @@ void CloudAuthenticationService::SetAuthenticationState(AuthenticationType type,
     _state.Set(StateFor(type, isConnected, isSignedIn));
 }
 
-Task<> CloudAuthenticationService::SignInByItself(int refusedForSeconds) {
+Task<> CloudAuthenticationService::SignInByItself(float heldBackSeconds) {
     if (std::exchange(_isSigningInByItself, true))
         co_return;
     const Finally done([this] {
         _isSigningInByItself = false;
+        _isHoldingBack = false;
         _attemptUnderWay.Set(false);
         _waitsOutRefusal = false;
         _outages = 0;
         _toldOfRefusal = false;
     });
-    _refusedForSeconds = refusedForSeconds;
     for (bool first = true;; first = false) {
-        if (!first || _refusedForSeconds > 0) {
-            _waitsOutRefusal = _refusedForSeconds > 0;
-            const float wait =
-                _waitsOutRefusal ? RefusedRetrySeconds(_refusedForSeconds, _jitter) : RetrySeconds(++_outages, _jitter);
+        if (!first || heldBackSeconds > 0) {
+            _waitsOutRefusal = first || _refusedForSeconds > 0;
+            const float wait = first              ? heldBackSeconds
+                               : _waitsOutRefusal ? RefusedRetrySeconds(_refusedForSeconds, _jitter)
+                                                  : RetrySeconds(++_outages, _askedSeconds, _jitter);
             _retryWait = CancellationTokenSource();
             co_await SuppressCancellation(AwaitSeconds(wait, _retryWait.Token(), TimeType::Real));
             _waitsOutRefusal = false;
@@ -139,6 +153,7 @@ Task<> CloudAuthenticationService::SignInByItself(int refusedForSeconds) {
         }
         _metOutage = false;
         _refusedForSeconds = 0;
+        _askedSeconds = 0;
         _attemptUnderWay.Set(true);
         co_await TryLogin();
         _attemptUnderWay.Set(false);
@@ -225,6 +240,13 @@ Task<> CloudAuthenticationService::SignInAs(AuthenticationType type, bool byPlay
 }
 
 Task<bool> CloudAuthenticationService::SignInWithCredential(CloudCredential credential, bool byPlayer) {
+    // Before the backend's Retry-After has passed the sign-in would only be refused again: it is answered here.
+    if (const double left = _refusedUntil - _frames.Time(TimeType::Real); left > 0) {
+        NoteRefusal(
+            CloudError(CallableStatusCode::ResourceExhausted, 0, "Refused for now", static_cast<int>(std::ceil(left))),
+            byPlayer);
+        co_return false;
+    }
     try {
         co_await Client().SignIn(std::move(credential));
         co_return UserIsNotNull();
@@ -234,6 +256,7 @@ Task<bool> CloudAuthenticationService::SignInWithCredential(CloudCredential cred
         if (IsRefusedForNow(error)) {
             NoteRefusal(error, byPlayer);
         } else if (IsOutage(error.Status)) {
+            _askedSeconds = error.RetryAfterSeconds;
             NoteOutage("SignInWithCredentialAsync encountered an error", error.what());
         } else {
             _canReachBackend.Set(true);
@@ -291,6 +314,7 @@ bool CloudAuthenticationService::IsOvertakenByLogout(bool byPlayer) const {
 
 void CloudAuthenticationService::NoteRefusal(const CloudError& error, bool byPlayer) {
     _refusedForSeconds = error.RetryAfterSeconds;
+    _refusedUntil = std::max(_refusedUntil, _frames.Time(TimeType::Real) + error.RetryAfterSeconds);
     _canReachBackend.Set(true);
     // Told once while the game waits it out by itself; a player's own tap is always answered.
     if (std::exchange(_toldOfRefusal, true) && !byPlayer)
@@ -309,6 +333,7 @@ void CloudAuthenticationService::NoteOutage(std::string_view what, std::string_v
 
 void CloudAuthenticationService::OnSignedIn() {
     _outages = 0;
+    _signedInAt = _frames.Time(TimeType::Real);
     _toldOfRefusal = false;
     _canReachBackend.Set(true);
     _isAuthenticated.Set(false);
@@ -383,7 +408,7 @@ Task<bool> CloudAuthenticationService::RenewSignIn() {
         // Told above; the features go to their signed-out state. A backend that could not be reached is tried again.
         _isAuthenticated.Set(false);
         if (_refusedForSeconds > 0) {
-            SignInByItself(_refusedForSeconds).Forget();
+            SignInByItself(RefusedRetrySeconds(_refusedForSeconds, _jitter)).Forget();
         } else if (_metOutage) {
             ++_outages;
             SignInByItself().Forget();
@@ -393,6 +418,32 @@ Task<bool> CloudAuthenticationService::RenewSignIn() {
     _model.SetState(type);
     OnSignedIn();
     co_return true;
+}
+
+void CloudAuthenticationService::OnSessionEnded(const SessionEnd& end) {
+    if (!end.WasNeverTaken && _frames.Time(TimeType::Real) - _signedInAt >= HeldSeconds) {
+        _endsInRow = 0;
+        _heldBack = 0;
+    }
+    ++_endsInRow;
+    if (!end.WasNeverTaken && _endsInRow <= PromptRenewals) {
+        RenewSignIn().Forget();
+        return;
+    }
+    // Signed out by the player, or signing in again already.
+    if (!_isAuthenticated.Value() || _model.GetState() == AuthenticationType::SignedOut || _renewing)
+        return;
+    const float pause = SpreadPause(GrowingPause(++_heldBack, FirstHeldBackSeconds, LongestHeldBackSeconds), _jitter);
+    // Told once for each run; the features go to their signed-out state, as in an outage.
+    _logger.Write(_heldBack == 1 ? LogType::Warning : LogType::Log, "The backend refused the token of a new sign-in",
+                  fmt::format("signing in again in {:.1f} s", pause));
+    _isHoldingBack = true;
+    _isAuthenticated.Set(false);
+    SignInByItself(pause).Forget();
+}
+
+bool CloudAuthenticationService::IsHeldBack() const {
+    return _isHoldingBack;
 }
 
 bool CloudAuthenticationService::IsSignedOutByPlayer() const {

@@ -13,6 +13,7 @@
 
 namespace brackwold {
 
+class FrameLoop;
 class IAuthenticationModel;
 class IAuthenticator;
 class ICloudSdkService;
@@ -32,7 +33,9 @@ struct AppConfig;
 /// for now, and the game tries again once the time that the backend gave has passed, and not before.
 ///
 /// When the backend ends the session by itself (the account signed in too often elsewhere, or signed out there), it
-/// signs in once more as at a start; the online features see a new sign-in.
+/// signs in once more as at a start; the online features see a new sign-in. When the backend refuses the tokens that
+/// it has just given, it signs in again only after a pause that grows, and the player plays on offline meanwhile. No
+/// sign-in goes out before a refusal's Retry-After has passed, the player's own included.
 ///
 /// It logs what happened and never a credential, a token or the backend's raw answer.
 class CloudAuthenticationService final : public IAuthenticationService,
@@ -57,6 +60,7 @@ public:
     void Logout() override;
     Task<> Unlink(AuthenticationType type) override;
     Task<bool> RenewSignIn() override;
+    bool IsHeldBack() const override;
     bool IsSignedOutByPlayer() const override;
 
     /// The state that the sign-in block shows for a chosen type, the network and the sign-in.
@@ -64,8 +68,8 @@ public:
 
 private:
     /// The sign-in that the game makes by itself, and its attempts again while the backend cannot be reached or has
-    /// refused it for now. With a refusal's seconds, the first attempt waits them out.
-    Task<> SignInByItself(int refusedForSeconds = 0);
+    /// refused it for now. With a pause, the first attempt waits it out, as a refusal's.
+    Task<> SignInByItself(float heldBackSeconds = 0);
     Task<> TryLogin();
     Task<> ReLogin();
     /// Login, by the player or by the game itself.
@@ -81,6 +85,9 @@ private:
     Task<bool> SignInWithCredential(CloudCredential credential, bool byPlayer);
     Task<bool> LinkWithCredential(CloudCredential credential, AuthenticationType type);
     Task<bool> ReloadUser();
+    /// The backend refused the session's token: the game signs in again at once, or after a pause that grows while
+    /// the backend refuses the tokens that it gives.
+    void OnSessionEnded(const SessionEnd& end);
     void OnSignedIn();
     void SetAuthenticationState(AuthenticationType type, bool isConnected, bool isSignedIn);
     bool UserIsNotNull() const;
@@ -99,6 +106,7 @@ private:
     const IPlatformProvider& _platform = Inject();
     IGenericMessageService& _messages = Inject();
     IDispatcher& _dispatcher = Inject();
+    const FrameLoop& _frames = Inject();
     ReactiveProperty<bool> _isAuthenticated{false};
     ReactiveProperty<AuthenticationStateType> _state{AuthenticationStateType::Logged};
     std::optional<CloudUser> _user;
@@ -112,12 +120,23 @@ private:
     ReactiveProperty<bool> _canReachBackend{true};
     /// The backend refused the last attempt for now and takes it again after so many seconds; 0 when it did not.
     int _refusedForSeconds = 0;
+    /// No sign-in goes out before this, in the frames' real seconds: the backend's Retry-After.
+    double _refusedUntil = 0;
     /// The player has been told of the refusal, since the last sign-in.
     bool _toldOfRefusal = false;
     /// The wait under way is a refusal's, which coming back to the foreground does not cut short.
     bool _waitsOutRefusal = false;
     /// Attempts in a row that could not reach the backend.
     int _outages = 0;
+    /// The Retry-After of the last attempt that met an outage, in seconds.
+    int _askedSeconds = 0;
+    /// Session ends since the last sign-in whose token held, and the pauses that they cost.
+    int _endsInRow = 0;
+    int _heldBack = 0;
+    /// The game waits before it signs in again, as the backend refused the token of its last sign-in.
+    bool _isHoldingBack = false;
+    /// When the last sign-in came, in the frames' real seconds.
+    double _signedInAt = 0;
     /// The wait before the next attempt, which coming back to the foreground or a logout cuts short.
     CancellationTokenSource _retryWait;
     Random _jitter;

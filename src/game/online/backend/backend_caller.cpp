@@ -47,9 +47,11 @@ BackendCaller::CallMethod(BackendOperation operation, std::optional<std::string>
             if (!mayRenew || error.Code != CallableStatusCode::Unauthenticated) {
                 // An outage, or a rate of the service's that the player's pace met (the account's calls of a minute,
                 // a second report of one player within a day), is the service's answer and no fault of the game's:
-                // the caller tells the player. A request larger than a bound, which no wait lets in, is one.
+                // the caller tells the player. A request larger than a bound, which no wait lets in, is one. So is
+                // a refusal of the token that the renewal has just given: the service refuses its own tokens for now.
                 const BackendStatus status = BackendStatus::CreateFunctionsError(error.Code, error.RetryAfterSeconds);
-                if (status.IsServiceAnswer())
+                const bool refusedItsOwn = error.Code == CallableStatusCode::Unauthenticated && wentOutSignedIn;
+                if (status.IsServiceAnswer() || refusedItsOwn)
                     _logger.Warning("Function {} | Functions Error: {}", operation.Function, error.Code);
                 else
                     _logger.Error("Function {} | Functions Error: {}", operation.Function, error.Code);
@@ -61,7 +63,12 @@ BackendCaller::CallMethod(BackendOperation operation, std::optional<std::string>
             co_return BackendStatus::CreateException(error.what());
         }
         if (!co_await WithCancellation(_renewal.RenewSignIn(), token)) {
-            _logger.Error("Function {} | Functions Error: {}", operation.Function, CallableStatusCode::Unauthenticated);
+            if (_renewal.IsHeldBack())
+                _logger.Warning("Function {} | Functions Error: {}", operation.Function,
+                                CallableStatusCode::Unauthenticated);
+            else
+                _logger.Error("Function {} | Functions Error: {}", operation.Function,
+                              CallableStatusCode::Unauthenticated);
             co_return BackendStatus::CreateFunctionsError(CallableStatusCode::Unauthenticated);
         }
     }

@@ -56,6 +56,7 @@ void EmbeddedSession::Tick() {
             follower->OnError(CloudError(snapshot.Error, 0, std::string(EnumName(snapshot.Error))));
             continue;
         }
+        Taken(follower->Token);
         RunGuarded("A cloud listener", [&] { follower->OnSnapshot(snapshot); });
     }
     _server.Poll();
@@ -64,14 +65,27 @@ void EmbeddedSession::Tick() {
 void EmbeddedSession::SetUser(std::optional<CloudUser> user, std::string token) {
     _user = std::move(user);
     _token = std::move(token);
+    _isTaken = true;
+}
+
+void EmbeddedSession::SignedIn(CloudUser user, std::string token) {
+    const bool isHeld = token == _token && _isTaken;
+    SetUser(std::move(user), std::move(token));
+    _isTaken = isHeld;
+}
+
+void EmbeddedSession::Taken(const std::string& token) {
+    if (!token.empty() && token == _token)
+        _isTaken = true;
 }
 
 void EmbeddedSession::Refused(const std::string& token) {
     if (token.empty() || token != _token)
         return;
     _refused = token;
+    const bool wasTaken = _isTaken;
     SetUser(std::nullopt, {});
-    _ended.OnNext();
+    _ended.OnNext({.WasNeverTaken = !wasTaken});
 }
 
 // --- Sign-in ----------------------------------------------------------------------------------------------------
@@ -95,7 +109,9 @@ auto Signed(EmbeddedSession* session, Action action) -> Task<decltype(action(std
     co_await NextFrame();
     const std::string token = session->Token();
     try {
-        co_return action(token);
+        auto answer = action(token);
+        session->Taken(token);
+        co_return answer;
     } catch (const FunctionsError& error) {
         if (error.Code == CallableStatusCode::Unauthenticated)
             session->Refused(token);
@@ -111,7 +127,7 @@ SignInRequest ToRequest(const CloudCredential& credential) {
 
 CloudUser EmbeddedSignInClient::Remember(SignInAnswer answer) {
     CloudUser user{std::move(answer.UserId), std::move(answer.DisplayName), std::move(answer.Providers)};
-    _session.SetUser(user, std::move(answer.Token));
+    _session.SignedIn(user, std::move(answer.Token));
     return user;
 }
 

@@ -26,14 +26,19 @@ public:
     /// Empty while nobody is signed in. Never logged.
     const std::string& Token() const { return _token; }
     const std::optional<CloudUser>& User() const { return _user; }
-    /// A user with the token that the service gave it, or none with an empty token.
+    /// A user with a token that the device holds from before, or none with an empty token.
     void SetUser(std::optional<CloudUser> user, std::string token);
+    /// A user with the token that a sign-in, link, unlink or reload has just given, which the service has yet to take
+    /// unless it is the token held already.
+    void SignedIn(CloudUser user, std::string token);
+    /// The service answered a request made with this token.
+    void Taken(const std::string& token);
     /// The service refused a request made with this token for want of a sign-in. When it is the session's own, the
     /// session is over: the user goes, and SessionEnded tells the sign-in.
     void Refused(const std::string& token);
     /// Whether the service ended this token, as Refused heard.
     bool WasRefused(const std::string& token) const { return !token.empty() && token == _refused; }
-    Observable<Unit> SessionEnded() const { return _ended; }
+    Observable<SessionEnd> SessionEnded() const { return _ended; }
 
     /// Follows a target: each snapshot reaches the handler in a later frame's update, and an error ends it.
     Disposable Follow(const ListenTarget& target, std::function<void(const ListenSnapshot&)> onSnapshot,
@@ -50,9 +55,11 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::optional<CloudUser> _user;
     std::string _token;
+    /// The service has answered a request made with the token.
+    bool _isTaken = false;
     /// The last token that the service ended; no longer good for anything.
     std::string _refused;
-    Subject<Unit> _ended;
+    Subject<SessionEnd> _ended;
     std::vector<std::pair<std::shared_ptr<Follower>, ListenSnapshot>> _heard;
 };
 
@@ -69,7 +76,7 @@ public:
     Task<CloudUser> Unlink(std::string provider) override;
     Task<std::optional<CloudUser>> Reload() override;
     void SignOut() override;
-    Observable<Unit> SessionEnded() const override { return _session.SessionEnded(); }
+    Observable<SessionEnd> SessionEnded() const override { return _session.SessionEnded(); }
 
 private:
     CloudUser Remember(SignInAnswer answer);

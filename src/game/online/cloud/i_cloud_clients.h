@@ -55,6 +55,14 @@ inline bool IsServiceAnswer(const CloudError& error) {
     return IsOutage(error.Status) || IsRefusedForNow(error);
 }
 
+/// How a session ended: the backend refused its token for want of a sign-in.
+struct SessionEnd {
+    /// The token came from a sign-in of this client, and the backend refused it before it took any request made with
+    /// it: the backend does not take the tokens that it gives for now (its nodes disagree on their key), so a new
+    /// sign-in at once would be refused again. Otherwise the token has ended on the server.
+    bool WasNeverTaken = false;
+};
+
 /// Signs players in. Every call fails with CloudError; none answers in the frame of its call.
 class ISignInClient {
 public:
@@ -73,7 +81,7 @@ public:
     /// Fires when the backend refuses the signed-in session's token for want of a sign-in: the token has ended on the
     /// server (the account signed in too often elsewhere, signed out there, or gone). The client has then dropped the
     /// user, as SignOut does, and only a new sign-in opens the account again.
-    virtual Observable<Unit> SessionEnded() const = 0;
+    virtual Observable<SessionEnd> SessionEnded() const = 0;
 };
 
 /// The realtime database: JSON values at slash-separated paths, as in {env}/cloudSave/{uid}/Savegame.

@@ -92,8 +92,7 @@ bool IsListenerRefusedForNow(CallableStatusCode code) {
 /// asks of calls; a bound held gives no time, so the pause grows.
 float ListenPauseSeconds(CallableStatusCode code, int refusals, IRandom& random) {
     const float pause = code == CallableStatusCode::ResourceExhausted
-                            ? std::min(LongestListenPauseSeconds,
-                                       RetryAfterSeconds * std::exp2(static_cast<float>(std::min(refusals, 16) - 1)))
+                            ? GrowingPause(refusals, RetryAfterSeconds, LongestListenPauseSeconds)
                             : RetryAfterSeconds;
     return SpreadPause(pause, random);
 }
@@ -129,6 +128,8 @@ struct RemoteCloudSdkService::Shared : std::enable_shared_from_this<Shared> {
     bool Alive = true;
     /// Hears the token of a listener that was refused for want of a sign-in.
     std::function<void(const std::string& token)> OnRefused;
+    /// Hears the token of a listener that the node answered.
+    std::function<void(const std::string& token)> OnTaken;
     std::map<long long, Listener> Listeners;
     long long NextId = 0;
 
@@ -156,11 +157,16 @@ struct RemoteCloudSdkService::Shared : std::enable_shared_from_this<Shared> {
         if (found == Listeners.end())
             return;
         if (message.Error == CallableStatusCode::None) {
+            std::string token;
             {
                 const std::scoped_lock lock(Mutex);
-                if (const auto active = Active.find(message.Id); active != Active.end())
+                if (const auto active = Active.find(message.Id); active != Active.end()) {
                     active->second.Refusals = 0;
+                    token = active->second.Message.Token;
+                }
             }
+            if (OnTaken)
+                OnTaken(token);
             found->second.OnSnapshot(message);
             return;
         }
@@ -229,6 +235,7 @@ RemoteCloudSdkService::RemoteCloudSdkService(const std::string& url)
     Shared* shared = _shared.get();
     // Called on the main thread while the service is alive.
     shared->OnRefused = [this](const std::string& token) { Refused(token); };
+    shared->OnTaken = [this](const std::string& token) { Taken(token); };
     _socket = std::make_unique<ListenSocket>(
         _url,
         [weak = std::weak_ptr(_shared)](const Wire::SnapshotMessage& message) {
@@ -302,34 +309,37 @@ bool RemoteCloudSdkService::IsAwaitingTheNode() const {
     return !_underWay.empty() || !_queue.empty();
 }
 
-Task<std::string> RemoteCloudSdkService::Remote(Work work) {
+Task<std::string> RemoteCloudSdkService::Remote(Work work, Carries carries) {
     const TaskCompletionSource<std::string> source;
     {
         const std::scoped_lock lock(_mutex);
-        _queue.push_back(
-            [this, source, work = std::move(work), token = _token, shared = _shared](HttpClientConnection& c) {
-                std::string result;
-                std::exception_ptr error;
-                LastReach = Reach::Untried;
-                try {
-                    result = work(c, token);
-                } catch (...) {
-                    error = std::current_exception();
-                }
-                // The service outlives every post that finds it alive: both end on the main thread.
-                shared->Loop.Post([this, shared, source, result = std::move(result), error, token, reach = LastReach] {
-                    if (!shared->Alive)
-                        return;
-                    if (reach != Reach::Untried)
-                        Reached(reach == Reach::Reached);
-                    if (error && IsUnauthenticated(error))
-                        Refused(token);
-                    if (error)
-                        source.TrySetException(error);
-                    else
-                        source.TrySetResult(result);
-                });
+        _queue.push_back([this, source, work = std::move(work),
+                          token = carries == Carries::SessionToken ? _token : std::string(),
+                          shared = _shared](HttpClientConnection& c) {
+            std::string result;
+            std::exception_ptr error;
+            LastReach = Reach::Untried;
+            try {
+                result = work(c, token);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            // The service outlives every post that finds it alive: both end on the main thread.
+            shared->Loop.Post([this, shared, source, result = std::move(result), error, token, reach = LastReach] {
+                if (!shared->Alive)
+                    return;
+                if (reach != Reach::Untried)
+                    Reached(reach == Reach::Reached);
+                if (error && IsUnauthenticated(error))
+                    Refused(token);
+                if (!error)
+                    Taken(token);
+                if (error)
+                    source.TrySetException(error);
+                else
+                    source.TrySetResult(result);
             });
+        });
     }
     _wake.notify_one();
     return source.GetTask();
@@ -345,9 +355,9 @@ Task<> RemoteCloudSdkService::ProbeWhileUnreachable() {
     while (!_isReachable.Value()) {
         co_await AwaitSeconds(SpreadPause(ProbeSeconds, _shared->Jitter), {}, TimeType::Real);
         try {
-            co_await Remote([](HttpClientConnection& c, const std::string&) {
-                return Answer(c, "GET", std::string(Wire::Health), "", "");
-            });
+            co_await Remote([](HttpClientConnection& c,
+                               const std::string&) { return Answer(c, "GET", std::string(Wire::Health), "", ""); },
+                            Carries::NoSessionToken);
         } catch (const std::exception&) { // NOLINT(bugprone-empty-catch): the failure is the answer, as Reached heard
         }
     }
@@ -359,7 +369,12 @@ void RemoteCloudSdkService::Refused(const std::string& token) {
         return;
     _user.reset();
     _token.clear();
-    _ended.OnNext();
+    _ended.OnNext({.WasNeverTaken = !_isTaken});
+}
+
+void RemoteCloudSdkService::Taken(const std::string& token) {
+    if (!token.empty() && token == _token)
+        _isTaken = true;
 }
 
 Task<std::string> RemoteCloudSdkService::Call(std::string name, std::string request) {
@@ -383,6 +398,8 @@ Task<CloudUser> RemoteCloudSdkService::Adopt(Task<std::string> answer) {
     } catch (const DataError& error) {
         throw CloudError(CallableStatusCode::Internal, 0, error.what());
     }
+    // A link or an unlink may keep the token, which the node has then just taken.
+    _isTaken = signedIn.Token == _token;
     _token = signedIn.Token;
     _user = UserOf(signedIn);
     co_return *_user;
@@ -390,13 +407,15 @@ Task<CloudUser> RemoteCloudSdkService::Adopt(Task<std::string> answer) {
 
 Task<CloudUser> RemoteCloudSdkService::SignIn(CloudCredential credential) {
     std::string body = Serialize(SignInRequest{credential.Provider, credential.Secret}, Wire::Format);
-    return Adopt(Remote([body = std::move(body)](HttpClientConnection& c, const std::string&) {
-        try {
-            return Answer(c, "POST", std::string(Wire::SignIn), "", body);
-        } catch (...) {
-            RethrowAsCloudError();
-        }
-    }));
+    return Adopt(Remote(
+        [body = std::move(body)](HttpClientConnection& c, const std::string&) {
+            try {
+                return Answer(c, "POST", std::string(Wire::SignIn), "", body);
+            } catch (...) {
+                RethrowAsCloudError();
+            }
+        },
+        Carries::NoSessionToken));
 }
 
 Task<CloudUser> RemoteCloudSdkService::Link(CloudCredential credential) {
@@ -448,22 +467,27 @@ void RemoteCloudSdkService::SignOut() {
 
 Task<> RemoteCloudSdkService::EndOnTheNode(std::string token) {
     for (;;) {
+        int askedSeconds = 0;
         try {
-            co_await Remote([token](HttpClientConnection& c, const std::string&) {
-                return Answer(c, "POST", std::string(Wire::SignOut), token, "");
-            });
+            co_await Remote(
+                [token](HttpClientConnection& c, const std::string&) {
+                    return Answer(c, "POST", std::string(Wire::SignOut), token, "");
+                },
+                Carries::NoSessionToken);
             co_return;
         } catch (const FunctionsError& error) {
             // Any other answer is the node's last word on the token: it has ended, or was never its own.
             if (!IsOutage(error.Code))
                 co_return;
+            askedSeconds = error.RetryAfterSeconds;
         } catch (const std::exception&) {
             // Whether it arrives changes nothing on this side: the device has already forgotten the token.
             co_return;
         }
-        // A node that answers asks for its Retry-After; one out of reach is asked as often as the probe asks.
-        co_await AwaitSeconds(SpreadPause(_isReachable.Value() ? RetryAfterSeconds : ProbeSeconds, _shared->Jitter), {},
-                              TimeType::Real);
+        // A node that answers is asked again after its Retry-After; one out of reach as often as the probe asks.
+        const float pause =
+            _isReachable.Value() ? std::max(RetryAfterSeconds, static_cast<float>(askedSeconds)) : ProbeSeconds;
+        co_await AwaitSeconds(SpreadPause(pause, _shared->Jitter), {}, TimeType::Real);
     }
 }
 
@@ -596,9 +620,10 @@ Disposable RemoteCloudSdkService::ListenQuery(DocumentQuery query, IDocumentStor
 }
 
 Task<IRemoteConfigClient::Values> RemoteCloudSdkService::Fetch() {
-    const std::string text = co_await Remote([](HttpClientConnection& c, const std::string&) {
-        return Answer(c, "GET", std::string(Wire::RemoteValues), "", "");
-    });
+    const std::string text =
+        co_await Remote([](HttpClientConnection& c,
+                           const std::string&) { return Answer(c, "GET", std::string(Wire::RemoteValues), "", ""); },
+                        Carries::NoSessionToken);
     co_return ParseRecord<Values>(text, Wire::Format);
 }
 

@@ -56,7 +56,7 @@ public:
     Task<CloudUser> Unlink(std::string provider) override;
     Task<std::optional<CloudUser>> Reload() override;
     void SignOut() override;
-    Observable<Unit> SessionEnded() const override { return _ended; }
+    Observable<SessionEnd> SessionEnded() const override { return _ended; }
 
     Task<std::optional<std::string>> Get(std::string path) override;
     Task<> Set(std::string path, std::string json) override;
@@ -95,8 +95,10 @@ private:
     };
 
     using Work = std::function<std::string(HttpClientConnection& connection, const std::string& token)>;
+    /// Whether a request carries the session's token, so that its answer tells whether the node takes the token.
+    enum class Carries { SessionToken, NoSessionToken };
     /// Runs the work on a network thread with the token of now, and gives its text on a later frame.
-    Task<std::string> Remote(Work work);
+    Task<std::string> Remote(Work work, Carries carries = Carries::SessionToken);
     Task<CloudUser> Adopt(Task<std::string> answer);
     Disposable StartListening(ListenTarget target, std::function<void(const Wire::SnapshotMessage&)> onSnapshot,
                               ErrorHandler onError);
@@ -104,6 +106,8 @@ private:
     /// The server refused a request made with this token for want of a sign-in: when it is the session's own, the
     /// session is over.
     void Refused(const std::string& token);
+    /// The server answered a request made with this token: when it is the session's own, the server takes it.
+    void Taken(const std::string& token);
     /// A request that found the node, or could not: the node is in reach or out of it until the next one says.
     void Reached(bool isReachable);
     /// While the node is out of reach, asks it now and then whether it lives, as nothing else may ask.
@@ -119,7 +123,9 @@ private:
     Documents _documents{*this};
     std::optional<CloudUser> _user;
     std::string _token;
-    Subject<Unit> _ended;
+    /// The server has answered a request made with the token, which is not of this client's sign-ins otherwise.
+    bool _isTaken = false;
+    Subject<SessionEnd> _ended;
     ReactiveProperty<bool> _isReachable{true};
     bool _isProbing = false;
 

@@ -13,6 +13,7 @@
 #include "backend/protocol/backend_functions.h"
 #include "backend/protocol/purchase_messages.h"
 #include "backend/request_content.h"
+#include "backend/shared_token_seal.h"
 #include "backend/social/social_service.h"
 #include "backend/store/i_backend_store.h"
 #include "backend/telemetry/telemetry_service.h"
@@ -205,21 +206,19 @@ bool BackendServer::Issued(std::string_view token) {
 }
 
 const TokenSeal& BackendServer::Seal() {
-    if (const TokenSeal* seal = _sealKept.load(std::memory_order_acquire))
-        return *seal;
-    const std::lock_guard lock(_sealMutex);
-    if (!_seal) {
-        const std::string made = ToHex(_entropy.NextBytes(TokenSeal::KeyBytes));
-        std::string kept;
-        _store.Write([&](IStoreTransaction& transaction) { kept = transaction.KeepSecret(TokenKeyName, made); });
-        _seal = std::make_unique<const TokenSeal>(std::move(kept));
-        _sealKept.store(_seal.get(), std::memory_order_release);
-    }
-    return *_seal;
+    return _seal->Current();
 }
 
 bool BackendServer::Sealed(std::string_view token) {
-    return !token.empty() && Seal().Checks(token);
+    return !token.empty() && _seal->Checks(token);
+}
+
+void BackendServer::RefreshTokenKey() {
+    _seal->Refresh();
+}
+
+SharedTokenSeal::Changes BackendServer::TokenKeyChanges() const {
+    return _seal->Counted();
 }
 
 std::optional<std::string> BackendServer::CallerOfHash(const std::string& hash, std::string_view token) {
@@ -233,7 +232,7 @@ std::optional<std::string> BackendServer::CallerOfHash(const std::string& hash, 
             return std::nullopt;
         generation = _callersGeneration;
     }
-    if (!token.empty() && !Seal().Checks(token))
+    if (!token.empty() && !Sealed(token))
         return std::nullopt;
     std::optional<std::string> userId;
     _store.Read([&](IStoreTransaction& transaction) { userId = transaction.TokenOwner(hash); });
@@ -258,6 +257,12 @@ std::optional<std::string> BackendServer::CallerOfHash(const std::string& hash, 
 void BackendServer::ForgetCallers(std::string_view userId) {
     const std::lock_guard lock(_callersMutex);
     std::erase_if(_callers, [&](const auto& entry) { return entry.second.UserId == userId; });
+    ++_callersGeneration;
+}
+
+void BackendServer::ForgetAllCallers() {
+    const std::lock_guard lock(_callersMutex);
+    _callers.clear();
     ++_callersGeneration;
 }
 

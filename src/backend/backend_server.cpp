@@ -14,6 +14,7 @@
 #include "backend/protocol/backend_functions.h"
 #include "backend/protocol/purchase_messages.h"
 #include "backend/request_content.h"
+#include "backend/shared_token_seal.h"
 #include "backend/social/social_service.h"
 #include "backend/store/i_backend_store.h"
 #include "backend/telemetry/telemetry_service.h"
@@ -45,6 +46,7 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
       _config(std::move(config)),
       _datedBundles(bundles ? std::make_unique<DatedBundles>(*bundles) : nullptr),
       _bundles(_datedBundles.get()),
+      _seal(std::make_unique<SharedTokenSeal>(clock, entropy, store, [this] { ForgetAllCallers(); })),
       _signUps(_config.Limits.SignUpsPerAddressPerHour, 60LL * 60 * 1000),
       _operators(_config.Operators.begin(), _config.Operators.end()) {
     for (const auto& [text, perHour] : _config.Limits.SignUpsPerHourByAddress) {

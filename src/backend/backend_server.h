@@ -5,6 +5,7 @@
 #include "backend/i_backend_endpoint.h"
 #include "backend/protocol/backend_messages.h"
 #include "backend/server_config.h"
+#include "backend/shared_token_seal.h"
 #include "backend/telemetry/telemetry_counts.h"
 
 #include <atomic>
@@ -112,6 +113,15 @@ public:
     /// What the service took of the games' telemetry, and what it did not.
     TelemetryCounts TelemetryTaken() const;
 
+    /// Reads the tokens' key, as a node does before it serves. Throws TokenKeyUnusable for a stored key of the wrong
+    /// shape, and as a write to the store does.
+    void ReadTokenKey() { (void)Seal(); }
+    /// Reads the tokens' key again when it is due, so that this node takes one that changed in the store; for the
+    /// host's timer (SharedTokenSeal::Refresh).
+    void RefreshTokenKey();
+    /// How often this node's tokens' key changed.
+    SharedTokenSeal::Changes TokenKeyChanges() const;
+
 private:
     struct Listener;
 
@@ -138,12 +148,15 @@ private:
     /// tag. A listener's comes by its hash alone, its tag checked as it began.
     std::optional<std::string> CallerOfHash(const std::string& hash, std::string_view token = {});
     /// The key of the tokens' tags, read from the store at its first need (made there by the first node that needed
-    /// it) and kept. Throws as a write to the store does; never within a transaction.
+    /// it) and kept in step with it (SharedTokenSeal). Throws as a write to the store does; never within a
+    /// transaction.
     const TokenSeal& Seal();
     /// Whether the token's tag checks, so that it may name an account; one whose tag does not names nobody.
     bool Sealed(std::string_view token);
     /// Drops what is known of the account's tokens, once one of them ended (here or on another node).
     void ForgetCallers(std::string_view userId);
+    /// Drops what is known of every token's account, once the tokens' key changed: those of the old key name nobody.
+    void ForgetAllCallers();
     std::string RequireCaller(std::string_view token);
     void CountCall(const std::string& userId);
 
@@ -214,10 +227,7 @@ private:
     std::unordered_set<std::string> _endedTokens;
     std::unordered_set<std::string> _endedTokensBefore;
 
-    /// Read once, under its lock, then without it.
-    std::mutex _sealMutex;
-    std::unique_ptr<const TokenSeal> _seal;
-    std::atomic<const TokenSeal*> _sealKept = nullptr;
+    std::unique_ptr<SharedTokenSeal> _seal;
 
     /// Each caller's minute and its calls in it. Every call counts itself here, so the count has a lock of its own
     /// rather than waiting while a poll walks the listeners.

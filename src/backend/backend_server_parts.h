@@ -42,8 +42,6 @@ inline constexpr std::int64_t CallerKeptMs = 60LL * 1000;
 inline constexpr std::size_t CallersKept = 100000;
 /// The tokens that named nobody kept in each of the two generations of their memory.
 inline constexpr std::size_t EndedTokensKept = 16384;
-/// The name of the tokens' key among the store's secrets.
-inline constexpr std::string_view TokenKeyName = "token-tag";
 inline constexpr std::string_view AccountChange = "@account/";
 /// How much of a value above a path is read first to find the path's value in it.
 inline constexpr int HeadCharacters = 4096;

@@ -29,8 +29,12 @@ std::string TokenSeal::Seal(std::string_view random) const {
     return token;
 }
 
+bool TokenSeal::OfItsForm(std::string_view token) {
+    return token.size() == TokenCharacters && IsLowerHex(token);
+}
+
 bool TokenSeal::Checks(std::string_view token) const {
-    if (token.size() != TokenCharacters || !IsLowerHex(token))
+    if (!OfItsForm(token))
         return false;
     const std::string_view randomPart = token.substr(0, 2 * RandomBytes);
     return SameBytes(Tag(randomPart), token.substr(randomPart.size()));

@@ -29,6 +29,8 @@ public:
     /// Whether the token's tag is its random part's under this key: false for a text of any other length or shape.
     /// Compares the tags in a time that does not depend on where they differ.
     bool Checks(std::string_view token) const;
+    /// Whether the text has a token's form, whatever its tag: TokenCharacters of lower-case hexadecimal.
+    static bool OfItsForm(std::string_view token);
 
 private:
     /// The tag of a token's random part, in hexadecimal.

@@ -7,6 +7,7 @@
 #include "backend/server/server_log.h"
 #include "backend/server/server_settings.h"
 #include "backend/server/telemetry_tools.h"
+#include "backend/server/token_key_tool.h"
 #include "base/time/system_clock.h"
 
 #include <charconv>
@@ -39,6 +40,7 @@ constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [-
                               [--environment production|development]
        brackwold-server crashes (--settings FILE | --data-dir DIR) [--since DAY] [--until DAY]
                               [--environment production|development]
+       brackwold-server token-key renew (--settings FILE | --data-dir DIR)
 
   --settings FILE  the node's settings: address, database, certificates, operators, limits, backups kept
   --port PORT      in place of the file's, so that nodes can share one file
@@ -68,6 +70,9 @@ constexpr std::string_view Usage = R"(Usage: brackwold-server --settings FILE [-
                    them to a shared server alone
   crashes          the games' crash reports by signature, with counts, first and last seen, builds and the newest
                    stack; --since and --until take days, as 2026-12-31, both included
+  token-key renew  keeps a new random key of the tokens' tags in the database of the settings (or a game's data
+                   folder), for an operator who fears that the one kept was read: each node takes it within 5 s, and
+                   each player signs in again once
 
 A node prints "listening on URL" once it serves, and stops on SIGINT or SIGTERM.
 )";
@@ -138,7 +143,8 @@ int Serve(int count, char** arguments) {
                       {.Ready = [&service] { return service.Ready(); },
                        .Store = [&service] { return service.StoreCounts(); },
                        .ListenersLag = [&service] { return service.ListenersLagSeconds(); },
-                       .Telemetry = [&service] { return service.TelemetryTaken(); }});
+                       .Telemetry = [&service] { return service.TelemetryTaken(); },
+                       .TokenKey = [&service] { return service.TokenKeyChanges(); }});
     server.Start();
     const BackendUrl url{
         .Tls = !settings.Certificate.empty(), .Host = settings.Address, .Port = std::to_string(server.Port())};
@@ -172,6 +178,8 @@ int main(int count, char** arguments) {
             return brackwold::RunEventsTool(count - 1, arguments + 1);
         if (count > 1 && std::string_view(arguments[1]) == "crashes")
             return brackwold::RunCrashesTool(count - 1, arguments + 1);
+        if (count > 1 && std::string_view(arguments[1]) == "token-key")
+            return brackwold::RunTokenKeyTool(count - 1, arguments + 1);
         return brackwold::Serve(count, arguments);
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "brackwold-server: {}; see --help\n", error.what());

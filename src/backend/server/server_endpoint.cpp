@@ -194,6 +194,12 @@ struct ServerService::Impl {
             } catch (const std::exception&) {
                 LogServerFault("the node's jobs");
             }
+            try {
+                Server.RefreshTokenKey();
+            } catch (const StoreOutage&) { // NOLINT(bugprone-empty-catch): the store tells of its outage
+            } catch (const std::exception&) {
+                LogServerFault("the tokens' key");
+            }
         }
     }
 
@@ -241,6 +247,14 @@ struct ServerService::Impl {
 
 ServerService::ServerService(const ServerSettings& settings, const IClock& clock, OutageTimes outageTimes)
     : _impl(std::make_unique<Impl>(settings, clock, outageTimes)) {
+    // A key that cannot be used would refuse every sign-in and call while the node said that it serves. One that the
+    // database cannot give for now is read at the first need, as the store tells of the outage.
+    try {
+        _impl->Server.ReadTokenKey();
+    } catch (const TokenKeyUnusable& error) {
+        throw std::runtime_error(fmt::format("the node cannot start: {}", error.what()));
+    } catch (const StoreUnavailable&) { // NOLINT(bugprone-empty-catch): the store tells of its outage
+    }
     // The jobs due at the start run before the node serves, as they ran in its first call before they had a thread.
     _impl->Server.RunDueJobs();
     _impl->Poller = std::thread([impl = _impl.get()] { impl->RunPoller(); });
@@ -300,6 +314,10 @@ double ServerService::ListenersLagSeconds() const {
 
 TelemetryCounts ServerService::TelemetryTaken() const {
     return _impl->Server.TelemetryTaken();
+}
+
+SharedTokenSeal::Changes ServerService::TokenKeyChanges() const {
+    return _impl->Server.TokenKeyChanges();
 }
 
 OrderedDictionary<std::string, std::string> ServerService::RemoteValues() const {

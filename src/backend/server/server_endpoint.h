@@ -2,6 +2,7 @@
 
 #include "backend/i_backend_endpoint.h"
 #include "backend/server/server_settings.h"
+#include "backend/shared_token_seal.h"
 #include "backend/store/i_backend_store.h"
 #include "backend/store/outage_spell.h"
 #include "backend/telemetry/telemetry_counts.h"
@@ -20,8 +21,8 @@ class IClock;
 /// one that runs the jobs as they fall due, so that no call waits for them.
 class ServerService {
 public:
-    /// Throws StoreError when the database cannot be opened or reached. An outage of the database ends as
-    /// `outageTimes` say.
+    /// Throws StoreError when the database cannot be opened or reached, and runtime_error when the tokens' key that
+    /// it keeps cannot be used (TokenKeyUnusable). An outage of the database ends as `outageTimes` say.
     ServerService(const ServerSettings& settings, const IClock& clock, OutageTimes outageTimes = {});
     ServerService(const ServerService&) = delete;
     ServerService& operator=(const ServerService&) = delete;
@@ -43,6 +44,8 @@ public:
     double ListenersLagSeconds() const;
     /// What the service took of the games' telemetry, and what it did not.
     TelemetryCounts TelemetryTaken() const;
+    /// How often the node's tokens' key changed under it.
+    SharedTokenSeal::Changes TokenKeyChanges() const;
 
     struct Impl;
 

@@ -185,6 +185,11 @@ std::string ServerMetrics::Text(const NodeProbes& probes) const {
     out.Head("brackwold_start_time_seconds", "gauge", "When the node started, in seconds since 1970.");
     out.Line("brackwold_start_time_seconds {:.3f}", _startTime);
     WriteTelemetry(out, probes.Telemetry ? probes.Telemetry() : TelemetryCounts{});
+    const SharedTokenSeal::Changes key = probes.TokenKey ? probes.TokenKey() : SharedTokenSeal::Changes{};
+    out.Reasons("brackwold_token_key_changes_total",
+                "Times the node's key of the tokens' tags changed under it: it took the database's in place of its "
+                "own (renewed, or made anew by a node that found none), or put its own back where none was kept.",
+                {{"adopted", key.Adopted}, {"restored", key.Restored}});
     return std::move(out.Text);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/shared_token_seal.h"
 #include "backend/store/i_backend_store.h"
 #include "backend/telemetry/telemetry_counts.h"
 
@@ -23,6 +24,8 @@ struct NodeProbes {
     /// ServerService::ListenersLagSeconds.
     std::function<double()> ListenersLag;
     std::function<TelemetryCounts()> Telemetry;
+    /// ServerService::TokenKeyChanges.
+    std::function<SharedTokenSeal::Changes()> TokenKey;
 };
 
 /// What a node counts of itself, served at /metrics in the Prometheus text format. Safe from many threads: a call

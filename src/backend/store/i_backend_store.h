@@ -209,6 +209,10 @@ public:
     /// keeps its own, and each of them is given that one. Asked once, in a write of its own, so that a transaction
     /// that is rolled back keeps no secret that another node never saw. Never logged.
     virtual std::string KeepSecret(std::string_view name, std::string_view made) = 0;
+    /// The service's secret of this name as it is kept now, or none; a read. Never logged.
+    virtual std::optional<std::string> Secret(std::string_view name) = 0;
+    /// Keeps `value` as the service's secret of this name in place of any kept, as an operator renews one.
+    virtual void PutSecret(std::string_view name, std::string_view value) = 0;
 
     /// When a job last ran, for the node that takes it next.
     virtual std::optional<std::int64_t> JobRun(std::string_view job) = 0;

@@ -76,6 +76,16 @@ std::string PostgresStore::Connection::KeepSecret(std::string_view name, std::st
         .value();
 }
 
+std::optional<std::string> PostgresStore::Connection::Secret(std::string_view name) {
+    return OneText(Run("SELECT value FROM secrets WHERE name = $1", name));
+}
+
+void PostgresStore::Connection::PutSecret(std::string_view name, std::string_view value) {
+    RequireWrites();
+    Defer("INSERT INTO secrets(name, value) VALUES($1, $2) ON CONFLICT(name) DO UPDATE SET value = excluded.value",
+          name, value);
+}
+
 void PostgresStore::Connection::RemoveToken(std::string_view hash) {
     RequireWrites();
     Defer("DELETE FROM tokens WHERE hash = $1", hash);

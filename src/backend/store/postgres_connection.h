@@ -118,6 +118,8 @@ public:
     void RemoveToken(std::string_view hash) override;
     int RemoveTokensBeyond(std::string_view userId, int kept) override;
     std::string KeepSecret(std::string_view name, std::string_view made) override;
+    std::optional<std::string> Secret(std::string_view name) override;
+    void PutSecret(std::string_view name, std::string_view value) override;
 
     // Jobs and kept records (postgres_records.cpp).
     std::optional<std::int64_t> JobRun(std::string_view job) override;

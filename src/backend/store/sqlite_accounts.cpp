@@ -72,6 +72,17 @@ std::string SqliteStore::Connection::KeepSecret(std::string_view name, std::stri
     return OneText(Prepare("SELECT value FROM secrets WHERE name = ?").Bind(name)).value();
 }
 
+std::optional<std::string> SqliteStore::Connection::Secret(std::string_view name) {
+    return OneText(Prepare("SELECT value FROM secrets WHERE name = ?").Bind(name));
+}
+
+void SqliteStore::Connection::PutSecret(std::string_view name, std::string_view value) {
+    Prepare("INSERT INTO secrets(name, value) VALUES(?, ?) ON CONFLICT(name) DO UPDATE SET value = excluded.value")
+        .Bind(name)
+        .Bind(value)
+        .Step();
+}
+
 void SqliteStore::Connection::RemoveToken(std::string_view hash) {
     Prepare("DELETE FROM tokens WHERE hash = ?").Bind(hash).Step();
 }

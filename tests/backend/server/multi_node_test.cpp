@@ -1,6 +1,7 @@
 #include "backend/server/http_client.h"
 #include "backend/server/http_server.h"
 #include "backend/server/server_endpoint.h"
+#include "backend/shared_token_seal.h"
 #include "backend/store/postgres_store.h"
 #include "base/records/serialization.h"
 #include "base/text/url.h"
@@ -130,6 +131,64 @@ TEST(MultiNodeTest, TwoNodesOnOneDatabaseShareAccountsDataAndChanges) {
     const auto ended = [](const Wire::SnapshotMessage& message) { return message.Error != CallableStatusCode::None; };
     EXPECT_TRUE(snapshots.Await(2, ended, 1s)) << "node one did not hear the sign-out within a second";
     EXPECT_EQ(one.Send("POST", DatabaseTarget("Get", savePath), player.Token).Status, 401);
+}
+
+// The key's row goes while two nodes serve, and a third that starts makes a key of its own: within seconds, and with no
+// restart, every node serves the tokens that any of them issues, and says that it took the key.
+TEST(MultiNodeTest, NodesWhoseKeysCameToDifferAgreeAgainWithinSeconds) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+    Node one(database.Connection(), {});
+    Node two(database.Connection(), {});
+    // A read of the player's own cloud save, which a token that names nobody is refused.
+    const auto read = [](Node& node, const SignInAnswer& player) {
+        return node.Send("POST", DatabaseTarget("Get", fmt::format("production/cloudSave/{}/Savegame", player.UserId)),
+                         player.Token);
+    };
+    ASSERT_EQ(read(two, one.SignIn(std::string(64, 'a'))).Status, 200);
+
+    TestDatabase::Execute(database.Connection(), "DELETE FROM secrets");
+    Node three(database.Connection(), {});
+    const auto start = std::chrono::steady_clock::now();
+    const SignInAnswer ofThree = three.SignIn(std::string(64, 'c'));
+    ASSERT_EQ(read(three, ofThree).Status, 200);
+    const auto servedWithin = [&](Node& node, const SignInAnswer& player) {
+        while (read(node, player).Status != 200) {
+            if (std::chrono::steady_clock::now() - start > 8s)
+                return false;
+            std::this_thread::sleep_for(100ms);
+        }
+        return true;
+    };
+    EXPECT_TRUE(servedWithin(one, ofThree));
+    // Node two meets none of node three's tokens: it takes the key as it reads it in any case.
+    std::this_thread::sleep_for(std::chrono::milliseconds(SharedTokenSeal::RefreshPeriodMs + 1000));
+    EXPECT_TRUE(servedWithin(three, two.SignIn(std::string(64, 'b'))));
+    for (Node* node : {&one, &two}) {
+        const std::string metrics = node->Send("GET", std::string(Wire::NodeMetrics), "").Body;
+        EXPECT_NE(metrics.find("\nbrackwold_token_key_changes_total{reason=\"adopted\"} 1\n"), std::string::npos);
+    }
+}
+
+// A stored key of the wrong shape would refuse every sign-in and call: a node does not start on it, and says what to
+// do.
+TEST(MultiNodeTest, ANodeDoesNotStartOnAKeyOfTheWrongShape) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+    {
+        const Node first(database.Connection(), {});
+    }
+    TestDatabase::Execute(database.Connection(), "UPDATE secrets SET value = 'short'");
+    try {
+        const Node node(database.Connection(), {});
+        ADD_FAILURE() << "the node started";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string_view(error.what()).find("token-key renew"), std::string_view::npos) << error.what();
+    }
 }
 
 } // namespace

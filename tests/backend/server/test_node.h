@@ -26,7 +26,8 @@ struct Node {
                        NodeProbes{.Ready = [this] { return Service->Ready(); },
                                   .Store = [this] { return Service->StoreCounts(); },
                                   .ListenersLag = [this] { return Service->ListenersLagSeconds(); },
-                                  .Telemetry = [this] { return Service->TelemetryTaken(); }});
+                                  .Telemetry = [this] { return Service->TelemetryTaken(); },
+                                  .TokenKey = [this] { return Service->TokenKeyChanges(); }});
         Server->Start();
         Url = BackendUrl::Parse(fmt::format("http://127.0.0.1:{}", Server->Port()));
         Client.emplace(Url);

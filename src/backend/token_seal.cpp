@@ -14,12 +14,15 @@ bool IsLowerHex(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
+std::string_view LongEnough(std::string_view key) {
+    if (key.size() < TokenSeal::KeyBytes)
+        throw std::invalid_argument("A token's key is shorter than its least");
+    return key;
+}
+
 } // namespace
 
-TokenSeal::TokenSeal(std::string key) : _key(std::move(key)) {
-    if (_key.size() < KeyBytes)
-        throw std::invalid_argument("A token's key is shorter than its least");
-}
+TokenSeal::TokenSeal(const std::string& key) : _key(LongEnough(key)) {}
 
 std::string TokenSeal::Seal(std::string_view random) const {
     if (random.size() != RandomBytes)
@@ -41,7 +44,7 @@ bool TokenSeal::Checks(std::string_view token) const {
 }
 
 std::string TokenSeal::Tag(std::string_view randomPart) const {
-    return ToHex(HmacSha256(_key, randomPart).substr(0, TagBytes));
+    return ToHex(_key.Of(randomPart).substr(0, TagBytes));
 }
 
 } // namespace brackwold

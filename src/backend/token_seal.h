@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/crypto/digest.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,7 +24,7 @@ public:
     static constexpr std::size_t TokenCharacters = 2 * (RandomBytes + TagBytes);
 
     /// The key as the store keeps it; any text of KeyBytes or more.
-    explicit TokenSeal(std::string key);
+    explicit TokenSeal(const std::string& key);
 
     /// The token of these random bytes, RandomBytes of them.
     std::string Seal(std::string_view random) const;
@@ -36,7 +38,7 @@ private:
     /// The tag of a token's random part, in hexadecimal.
     std::string Tag(std::string_view randomPart) const;
 
-    std::string _key;
+    HmacSha256Key _key;
 };
 
 } // namespace brackwold

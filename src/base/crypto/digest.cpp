@@ -3,11 +3,14 @@
 #include "base/crypto/byte_pointers.h"
 #include "base/text/utf8.h"
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/params.h>
 #include <zlib.h>
 
 namespace brackwold {
@@ -69,21 +72,51 @@ std::string Sha256(std::string_view bytes) {
     return Digest(bytes, algorithm);
 }
 
-std::string HmacSha256(std::string_view key, std::string_view message) {
-    // Written on the digest rather than through the library's MAC objects, which look their algorithm up again at
-    // each call under a lock that all threads share; the server checks a token's tag for each request.
-    constexpr std::size_t Block = 64;
-    std::string padded = key.size() > Block ? Sha256(key) : std::string(key);
-    padded.resize(Block, '\0');
-    std::string inner(Block, '\0');
-    std::string outer(Block, '\0');
-    for (std::size_t i = 0; i < Block; ++i) {
-        inner[i] = static_cast<char>(padded[i] ^ 0x36);
-        outer[i] = static_cast<char>(padded[i] ^ 0x5c);
+namespace {
+
+struct FreeMac {
+    void operator()(EVP_MAC_CTX* context) const { EVP_MAC_CTX_free(context); }
+};
+
+/// The keys made so far, so that each has an id of its own.
+std::atomic<std::uint64_t> MacKeys = 0;
+
+} // namespace
+
+HmacSha256Key::HmacSha256Key(std::string_view key) : _keyed(nullptr), _id(++MacKeys) {
+    static EVP_MAC* const mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    std::unique_ptr<EVP_MAC_CTX, FreeMac> keyed(mac ? EVP_MAC_CTX_new(mac) : nullptr);
+    char digest[] = "SHA256";
+    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                     OSSL_PARAM_construct_end()};
+    if (!keyed || !EVP_MAC_init(keyed.get(), ReadableBytes(key), key.size(), parameters))
+        throw std::runtime_error("The system's cryptography library has no HMAC-SHA256 that it can key");
+    _keyed = keyed.release();
+}
+
+HmacSha256Key::~HmacSha256Key() {
+    EVP_MAC_CTX_free(_keyed);
+}
+
+std::string HmacSha256Key::Of(std::string_view message) const {
+    // The keyed context is only read here, by every thread at once; each thread writes a copy of its own.
+    struct Copy {
+        std::uint64_t Key = 0;
+        std::unique_ptr<EVP_MAC_CTX, FreeMac> Context;
+    };
+    thread_local Copy copy;
+    if (copy.Key != _id) {
+        copy.Context.reset(EVP_MAC_CTX_dup(_keyed));
+        copy.Key = copy.Context ? _id : 0;
     }
-    inner.append(message);
-    outer.append(Sha256(inner));
-    return Sha256(outer);
+    unsigned char tag[EVP_MAX_MD_SIZE];
+    std::size_t size = 0;
+    // Begun again with no key, the context takes up the keyed state that it was copied in.
+    if (!copy.Context || !EVP_MAC_init(copy.Context.get(), nullptr, 0, nullptr) ||
+        !EVP_MAC_update(copy.Context.get(), ReadableBytes(message), message.size()) ||
+        !EVP_MAC_final(copy.Context.get(), tag, &size, sizeof tag))
+        throw std::runtime_error("The system's cryptography library refused to compute an HMAC");
+    return {reinterpret_cast<const char*>(tag), size};
 }
 
 bool SameBytes(std::string_view a, std::string_view b) {

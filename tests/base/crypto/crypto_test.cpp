@@ -13,17 +13,45 @@ TEST(Crypto, MatchesPublishedValues) {
     EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(ToHex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(Crc32("123456789"), 0xcbf43926);
-    // RFC 4231's second case, and its sixth, whose key is longer than a block.
-    EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
-              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-    EXPECT_EQ(ToHex(HmacSha256(std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First")),
-              "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
     EXPECT_EQ(ComputeHash("abc"), Md5("abc"));
     EXPECT_EQ(ComputeHash("\xc3\xa9t\xf0\x9f\x94\xa5"), Md5("?t?"));
     EXPECT_EQ(ComputeHashToString("abc"), "?\x01P?<?O????}(?\x7fr");
     const std::string zeros(AesBlockSize, '\0');
     EXPECT_THAT(ToHex(AesEncrypt(zeros, zeros + zeros, zeros)),
                 testing::StartsWith("dc95c078a2408989ad48a21492842087"));
+}
+
+// RFC 4231's cases of HMAC-SHA256: keys shorter than the hash, of a block's size and longer (hashed first), messages
+// shorter and longer than a block. Its fifth is published cut to 128 bits. Each key tags its message twice, as a
+// thread's copy of the keyed context is begun again for each.
+TEST(Crypto, HmacSha256MatchesEachPublishedCase) {
+    std::string ascending;
+    for (char byte = 1; byte <= 25; ++byte)
+        ascending += byte;
+    const std::string longKey(131, '\xaa');
+    const struct {
+        std::string Key;
+        std::string Message;
+        std::string Tag;
+    } cases[] = {
+        {std::string(20, '\x0b'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {std::string(20, '\xaa'), std::string(50, '\xdd'),
+         "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe"},
+        {ascending, std::string(50, '\xcd'), "82558a389a443c0ea4cc819899f2083a85f0faa3e578f8077a2e3ff46729665b"},
+        {std::string(20, '\x0c'), "Test With Truncation", "a3b6167473100ee06e0c796c2955552b"},
+        {longKey, "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+        {longKey,
+         "This is a test using a larger than block-size key and a larger than block-size data. The key needs to be "
+         "hashed before being used by the HMAC algorithm.",
+         "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2"},
+    };
+    for (const auto& [key, message, tag] : cases) {
+        const HmacSha256Key keyed(key);
+        for (int time = 0; time < 2; ++time)
+            EXPECT_EQ(ToHex(keyed.Of(message)).substr(0, tag.size()), tag) << message << ", time " << time;
+    }
 }
 
 TEST(Crypto, Base64HandlesEveryPaddingAndRefusesOtherText) {

@@ -337,8 +337,10 @@ TEST(AddressAllowanceClusterTest, ATokenThatAnotherNodeIssuedIsServedFromTheAddr
         EXPECT_GT(guessers.Answered, 0);
     }
     const std::string metrics = two.Send("GET", std::string(Wire::NodeMetrics), "").Body;
-    EXPECT_EQ(metrics.find("\nbrackwold_unknown_tokens_refused_total 0\n"), std::string::npos)
-        << "node two refused the guesses";
+    constexpr std::string_view Refused = "\nbrackwold_unknown_tokens_refused_total ";
+    const std::size_t at = metrics.find(Refused);
+    ASSERT_NE(at, std::string::npos) << "node two counts no refusals";
+    EXPECT_GT(std::stoll(metrics.substr(at + Refused.size())), 0) << "node two refused the guesses";
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "backend/server/node_check.h"
 
 #include "backend/server/server_settings.h"
+#include "backend/shared_token_seal.h"
 #include "backend/store/open_store.h"
 #include "backend/store/schema_steps.h"
+#include "backend/token_seal.h"
 #include "base/files/disk_file_system.h"
 #include "base/time/system_clock.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -46,7 +49,18 @@ int RunNodeCheck(int count, char** arguments) {
     const SystemClock clock;
     DiskFileSystem folder(std::filesystem::current_path());
     try {
-        (void)OpenBackendStore(database, folder, clock, 1, SchemaUse::AsItIs);
+        const std::unique_ptr<IBackendStore> store = OpenBackendStore(database, folder, clock, 1, SchemaUse::AsItIs);
+        // A node does not start on a tokens' key that it cannot use.
+        std::optional<std::string> key;
+        store->Read([&](IStoreTransaction& transaction) { key = transaction.Secret(SharedTokenSeal::KeyName); });
+        if (key && key->size() < TokenSeal::KeyBytes) {
+            fmt::print(stderr,
+                       "brackwold-server check: a node of this release cannot serve the database: its key of the "
+                       "tokens' tags is {} characters, shorter than the {} of a key; renew it with brackwold-server "
+                       "token-key renew\n",
+                       key->size(), TokenSeal::KeyBytes);
+            return EXIT_FAILURE;
+        }
         fmt::print("a node of this release can serve the database: its schema is this release's\n");
     } catch (const StoreSchemaTooNew& error) {
         fmt::print(stderr, "brackwold-server check: a node of this release cannot serve the database: {}\n",

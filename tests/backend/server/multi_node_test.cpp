@@ -1,8 +1,11 @@
 #include "backend/server/http_client.h"
 #include "backend/server/http_server.h"
+#include "backend/server/node_check.h"
 #include "backend/server/server_endpoint.h"
+#include "backend/server/token_key_tool.h"
 #include "backend/shared_token_seal.h"
 #include "backend/store/postgres_store.h"
+#include "base/files/temporary_folder.h"
 #include "base/records/serialization.h"
 #include "base/text/url.h"
 #include "base/time/system_clock.h"
@@ -11,7 +14,11 @@
 #include "tests/backend/support/test_stores.h"
 
 #include <condition_variable>
+#include <cstdlib>
+#include <fstream>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +196,24 @@ TEST(MultiNodeTest, ANodeDoesNotStartOnAKeyOfTheWrongShape) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string_view(error.what()).find("token-key renew"), std::string_view::npos) << error.what();
     }
+
+    // The check before a restart says so too, and the command that it names lets the next node start.
+    const TemporaryFolder folder;
+    const std::string settings = (folder.Path() / "server.json").string();
+    std::ofstream(settings) << fmt::format(R"({{"Config": {{"Database": "{}"}}}})", database.Connection());
+    const auto run = [&](int (*command)(int, char**), std::vector<std::string> arguments) {
+        std::vector<char*> pointers;
+        pointers.reserve(arguments.size());
+        for (std::string& argument : arguments)
+            pointers.push_back(argument.data());
+        return command(static_cast<int>(pointers.size()), pointers.data());
+    };
+    EXPECT_EQ(run(RunNodeCheck, {"check", "--settings", settings}), EXIT_FAILURE);
+    EXPECT_EQ(run(RunTokenKeyTool, {"token-key", "renew", "--settings", settings}), EXIT_SUCCESS);
+    EXPECT_EQ(run(RunNodeCheck, {"check", "--settings", settings}), EXIT_SUCCESS);
+    Node node(database.Connection(), {});
+    const SignInAnswer player = node.SignIn(std::string(64, 'a'));
+    EXPECT_EQ(node.Send("POST", std::string(Wire::SignOut), player.Token).Status, 200);
 }
 
 } // namespace

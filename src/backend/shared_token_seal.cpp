@@ -69,7 +69,10 @@ bool SharedTokenSeal::Checks(std::string_view token) {
         return false;
     bool changed = false;
     try {
-        const std::lock_guard lock(_readMutex);
+        // A read under way may wait on a database that hangs: the calls behind it do not wait too.
+        const std::unique_lock lock(_readMutex, std::try_to_lock);
+        if (!lock.owns_lock())
+            return false;
         changed = ReadAgain();
     } catch (const StoreError&) {
         // The store tells of its outage; the token is refused by the key held, as it would have been.

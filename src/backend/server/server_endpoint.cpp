@@ -196,7 +196,7 @@ struct ServerService::Impl {
             }
             try {
                 Server.RefreshTokenKey();
-            } catch (const StoreOutage&) { // NOLINT(bugprone-empty-catch): the store tells of its outage
+            } catch (const StoreUnavailable&) { // NOLINT(bugprone-empty-catch): the store tells of its outage
             } catch (const std::exception&) {
                 LogServerFault("the tokens' key");
             }

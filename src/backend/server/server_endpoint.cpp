@@ -121,7 +121,9 @@ struct ServerService::Impl {
         const int connections = StoreConnections(settings);
         std::unique_ptr<PostgresStore> store;
         try {
-            store = std::make_unique<PostgresStore>(settings.Config.Database, connections, outageTimes);
+            store =
+                std::make_unique<PostgresStore>(settings.Config.Database, connections, outageTimes, SchemaUse::Migrate,
+                                                std::chrono::seconds(settings.DatabaseAnswerSeconds));
         } catch (const FullDatabaseOutage& error) {
             throw FullDatabaseOutage(fmt::format("the node cannot start with {} connections to the database ({} and "
                                                  "its change channel's {}): {}",

@@ -37,6 +37,8 @@ ServerSettings LoadServerSettings(const std::string& path) {
         throw DataError(path, "Limits", "limits must be positive");
     if (settings.DatabaseConnections <= 0)
         throw DataError(path, "DatabaseConnections", "a node needs one connection at least");
+    if (settings.DatabaseAnswerSeconds <= 0)
+        throw DataError(path, "DatabaseAnswerSeconds", "a call needs a second at least");
     if (settings.Threads < 0)
         throw DataError(path, "Threads", "0 for four a core, or the count of threads");
     if (settings.Certificate.empty() != settings.PrivateKey.empty())

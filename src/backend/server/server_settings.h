@@ -66,6 +66,11 @@ struct ServerSettings {
     /// The nodes of one database together must stay below its max_connections: a node that meets a full database
     /// does not start, or answers Unavailable until a connection is free. A thread that finds none free waits for one.
     int DatabaseConnections = 32;
+    /// How long a call waits for the database at most, its wait for a free connection included, before it is answered
+    /// Unavailable as in an outage: a database that takes the node's bytes and answers nothing (a frozen machine, a
+    /// stalled disk, a network that drops without a reset) would otherwise hold the call until it runs again. Below
+    /// the game's own wait for a call, 15 s, so that it hears of the outage; above the slowest statement's time.
+    int DatabaseAnswerSeconds = 5;
     /// What the service decides: its database, operators, limits, backups kept, release and remote values.
     ServerConfig Config;
     /// Binds with SO_REUSEPORT, so that a socket of the same user can hold the port while the node is down and hand
@@ -74,7 +79,7 @@ struct ServerSettings {
     RECORD(ServerSettings, Address, Port, Threads, Certificate, PrivateKey, MaxConnections, MaxConnectionsPerAddress,
            AddressClosesPerSecond, AddressUnknownTokensPerSecond, ListenerWaitSeconds, ListenSilenceSeconds,
            MaxWebSocketsPerAccount, MaxListenersPerAccount, MaxBodyMegabytes, MaxAnswerMegabytes, DatabaseConnections,
-           Config);
+           DatabaseAnswerSeconds, Config);
 };
 
 /// A thread serves a call to its end, waiting out the database's round trips, a cloud save's commit among them: with

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <new>
 #include <regex>
 #include <sstream>
@@ -102,7 +103,14 @@ void PostgresParts::ThrowNotConnected(const ConnectFailure& failure) {
     throw NotConnected(what);
 }
 
-PGconn* PostgresParts::Connect(const std::string& connection) {
+int PostgresParts::PollMilliseconds(std::chrono::steady_clock::time_point deadline) {
+    if (deadline == std::chrono::steady_clock::time_point::max())
+        return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, std::numeric_limits<int>::max()));
+}
+
+PGconn* PostgresParts::Connect(const std::string& connection, std::chrono::steady_clock::time_point deadline) {
     PGconn* db = PQconnectStart(connection.c_str());
     if (!db)
         throw std::bad_alloc();
@@ -117,23 +125,29 @@ PGconn* PostgresParts::Connect(const std::string& connection) {
             return db;
         const short events = status == PGRES_POLLING_READING ? POLLIN : POLLOUT;
         pollfd wait{.fd = PQsocket(db), .events = events, .revents = 0};
-        if (::poll(&wait, 1, -1) < 0 && errno != EINTR)
+        const int ready = ::poll(&wait, 1, PollMilliseconds(deadline));
+        if (ready == 0 || (ready < 0 && errno != EINTR))
             return db;
         status = PQconnectPoll(db);
     }
 }
 
-PostgresStore::Connection::Connection(const std::string& connection, std::atomic<std::int64_t>& roundTrips)
-    : _connection(connection), _db(Connect(connection)), _roundTrips(roundTrips) {
+PostgresStore::Connection::Connection(const std::string& connection, std::atomic<std::int64_t>& roundTrips,
+                                      std::chrono::milliseconds answerWithin)
+    : Deadline(std::chrono::steady_clock::now() + answerWithin),
+      _connection(connection),
+      _answerWithin(answerWithin),
+      _db(Connect(connection, Deadline)),
+      _roundTrips(roundTrips) {
     // A constructor that throws runs no destructor: the session that failed is let go here.
     try {
-        if (PQstatus(_db) != CONNECTION_OK)
-            ThrowNotConnected(FailureOf(_db));
+        RequireSession();
         SetUpSession();
     } catch (...) {
         PQfinish(_db);
         throw;
     }
+    Deadline = std::chrono::steady_clock::time_point::max();
 }
 
 PostgresStore::Connection::~Connection() {
@@ -141,24 +155,42 @@ PostgresStore::Connection::~Connection() {
 }
 
 void PostgresStore::Connection::Reconnect() {
-    {
-        const ConnectInFull inFull(_db);
-        PQreset(_db);
-    }
+    // A new session rather than PQreset, which would wait without bound for a database that does not answer.
+    PQfinish(std::exchange(_db, Connect(_connection, Deadline)));
+    _dropped = false;
     _prepared.clear();
     _owed.clear();
-    if (IsLost())
-        ThrowNotConnected(FailureOf(_db));
+    RequireSession();
     SetUpSession();
 }
 
+void PostgresStore::Connection::RequireSession() {
+    const ConnStatusType status = PQstatus(_db);
+    if (status == CONNECTION_OK)
+        return;
+    if (status != CONNECTION_BAD)
+        GiveUp();
+    ThrowNotConnected(FailureOf(_db));
+}
+
+void PostgresStore::Connection::GiveUp() {
+    _dropped = true;
+    // Its server, once it runs again, finds nobody at the other end, and ends the session.
+    (void)::shutdown(PQsocket(_db), SHUT_RDWR);
+    throw PostgresParts::Unanswered(fmt::format("The backend store's database answered nothing within {:.1f} s",
+                                                std::chrono::duration<double>(_answerWithin).count()));
+}
+
 void PostgresStore::Connection::Renew() {
-    PGconn* fresh = Connect(_connection);
+    PGconn* fresh = Connect(_connection, Deadline);
     if (PQstatus(fresh) != CONNECTION_OK) {
+        const bool unanswered = PQstatus(fresh) != CONNECTION_BAD;
         const PostgresParts::ConnectFailure failure = FailureOf(fresh);
         PQfinish(fresh);
         if (Holds())
             return;
+        if (unanswered)
+            GiveUp();
         ThrowNotConnected(failure);
     }
     PQfinish(std::exchange(_db, fresh));
@@ -184,20 +216,22 @@ void PostgresStore::Connection::SetUpSession() {
     // room. The system may grant less; the socket works either way.
     const int sendBuffer = SendBufferBytes;
     (void)::setsockopt(PQsocket(_db), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+    if (PQsetnonblocking(_db, 1) != 0)
+        throw StoreOutage(fmt::format("The backend store cannot set up its session: {}", PQerrorMessage(_db)));
     // Every statement here reads or writes a few rows by their keys. Compiling one costs tens of milliseconds,
     // which the planner spends once a plan's estimate passes its threshold: a board's count, planned while its
     // table of levels had no statistics, took 14 ms rather than 0.3. And each is planned once, when first run on
     // the session, for any values: left to itself, the planner plans again at every run a statement whose plan for
     // unknown values it expects to cost more than one for the values given, and a board's top ($1's rows, LIMIT $3)
     // is one such, planned at each read for the plan it would have kept, the same walk down the rank's index.
-    const Result result(PQexec(_db, "SET jit = off; SET plan_cache_mode = force_generic_plan"));
+    const Result result = Exec("SET jit = off; SET plan_cache_mode = force_generic_plan");
     if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
         throw StoreOutage(fmt::format("The backend store cannot set up its session: {}", PQerrorMessage(_db)));
 }
 
 void PostgresStore::Connection::Execute(const char* sql) {
     if (!PQpipelineStatus(_db)) {
-        const Result result(PQexec(_db, sql));
+        const Result result = Exec(sql);
         ++_roundTrips;
         Check(result.get(), PGRES_COMMAND_OK, "run a command");
         return;
@@ -257,8 +291,10 @@ Result PostgresStore::Connection::RunWith(const char* sql, ArgumentList argument
         return Collect();
     }
     const std::string& name = Prepared(sql);
-    Result result(PQexecPrepared(_db, name.c_str(), arguments.Count, arguments.Values, arguments.Lengths,
-                                 arguments.Formats, _resultFormat));
+    Result result = PQsendQueryPrepared(_db, name.c_str(), arguments.Count, arguments.Values, arguments.Lengths,
+                                        arguments.Formats, _resultFormat)
+                        ? Answer()
+                        : Result();
     ++_roundTrips;
     Check(result.get(), PGRES_COMMAND_OK, "run a statement");
     return result;
@@ -275,7 +311,7 @@ void PostgresStore::Connection::DeferWith(const char* sql, ArgumentList argument
 const std::string& PostgresStore::Connection::Prepared(const char* sql) {
     auto [found, added] = _prepared.try_emplace(sql, fmt::format("s{}", _prepared.size()));
     if (added) {
-        const Result prepared(PQprepare(_db, found->second.c_str(), sql, 0, nullptr));
+        const Result prepared = PQsendPrepare(_db, found->second.c_str(), sql, 0, nullptr) ? Answer() : Result();
         if (!prepared || PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
             _prepared.erase(found);
             Check(prepared.get(), PGRES_COMMAND_OK, "prepare a statement");
@@ -334,9 +370,9 @@ Result PostgresStore::Connection::Read(const std::vector<const char*>& owed, std
     Result last;
     Result failed;
     for (const char* prepared : owed) {
-        Result result(PQgetResult(_db));
-        while (PGresult* rest = PQgetResult(_db)) // each statement's answer ends in a null
-            PQclear(rest);
+        Result result = Next();
+        while (Next()) { // each statement's answer ends in a null
+        }
         const bool ok = result && Succeeded(PQresultStatus(result.get()));
         if (!ok && prepared)
             _prepared.erase(prepared);
@@ -347,12 +383,56 @@ Result PostgresStore::Connection::Read(const std::vector<const char*>& owed, std
         else
             last = std::move(result);
     }
-    const Result sync(PQgetResult(_db));
+    const Result sync = Next();
     if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC)
         throw StoreOutage(fmt::format("The backend store lost its pipeline: {}", PQerrorMessage(_db)));
     if (failed)
         Check(failed.get(), PGRES_COMMAND_OK, "run a statement");
     return last;
+}
+
+void PostgresStore::Connection::Flush() {
+    // libpq asks that what the database sends meanwhile be read, so that neither end waits for the other.
+    while (PQflush(_db) == 1) {
+        pollfd wait{.fd = PQsocket(_db), .events = POLLIN | POLLOUT, .revents = 0};
+        const int ready = ::poll(&wait, 1, PostgresParts::PollMilliseconds(Deadline));
+        if (ready == 0)
+            GiveUp();
+        if (ready < 0 && errno != EINTR)
+            return;
+        if ((wait.revents & POLLIN) != 0 && !PQconsumeInput(_db))
+            return;
+    }
+}
+
+void PostgresStore::Connection::Await() {
+    Flush();
+    // A session that libpq found lost has no socket, and PQgetResult says so at once.
+    while (PQisBusy(_db) && PQsocket(_db) >= 0) {
+        pollfd wait{.fd = PQsocket(_db), .events = POLLIN, .revents = 0};
+        const int ready = ::poll(&wait, 1, PostgresParts::PollMilliseconds(Deadline));
+        if (ready == 0)
+            GiveUp();
+        if ((ready < 0 && errno != EINTR) || !PQconsumeInput(_db))
+            return;
+    }
+}
+
+Result PostgresStore::Connection::Next() {
+    Await();
+    return Result(PQgetResult(_db));
+}
+
+Result PostgresStore::Connection::Answer() {
+    Result kept;
+    while (Result result = Next())
+        if (!kept || Succeeded(PQresultStatus(kept.get())))
+            kept = std::move(result);
+    return kept;
+}
+
+Result PostgresStore::Connection::Exec(const char* sql) {
+    return PQsendQuery(_db, sql) ? Answer() : Result();
 }
 
 void PostgresStore::Connection::RequireWrites() const {

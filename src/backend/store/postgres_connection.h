@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -44,12 +45,14 @@ class PostgresStore::Connection final : public IStoreTransaction {
     using Result = PostgresParts::Result;
 
 public:
-    Connection(const std::string& connection, std::atomic<std::int64_t>& roundTrips);
+    /// Connects within `answerWithin`, the time that the store gives each call.
+    Connection(const std::string& connection, std::atomic<std::int64_t>& roundTrips,
+               std::chrono::milliseconds answerWithin);
     ~Connection() override;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    bool IsLost() const { return PQstatus(_db) != CONNECTION_OK; }
+    bool IsLost() const { return _dropped || PQstatus(_db) != CONNECTION_OK; }
     /// Whether the session holds, once what the database sent it unasked (the goodbye of a session that it ended) is
     /// read: no round trip.
     bool Holds();
@@ -67,6 +70,10 @@ public:
     int Generation = 0;
     /// Whether the transaction under way may write.
     bool Writes = false;
+    /// By when the database must have answered what the connection asks it, set by the store for each call; none
+    /// while the schema migrates, which may take long. Past it the connection is dropped, to connect again at its next
+    /// use, and what waited throws Unanswered.
+    std::chrono::steady_clock::time_point Deadline = std::chrono::steady_clock::time_point::max();
 
     /// Starts a write transaction, whose statements are sent without waiting for those results that nobody reads.
     void BeginPipeline();
@@ -79,6 +86,8 @@ public:
     void Migrate();
     /// The schema's step that the database stands at, 0 for none, read without making anything.
     int StoredVersion() { return StoredSchema().Version; }
+    /// A round trip that reads nothing: whether the database answers.
+    void Ping() { (void)Run("SELECT 1"); }
 
     // The nodes' values (postgres_nodes.cpp).
     std::optional<std::string> Node(std::string_view path) override;
@@ -263,6 +272,25 @@ private:
     std::vector<Result> CollectEachAfter(std::ptrdiff_t skipped);
     /// Ends a part of the pipeline; its answers are read apart from those of what follows.
     void Sync();
+
+    // The session is never left to block: libpq sends and reads without waiting, and the connection waits on its
+    // socket, until the Deadline at most. A database whose machine still takes the bytes but whose server answers
+    // nothing would otherwise hold the call, and the thread that serves it, until it runs again.
+
+    /// Sends whatever libpq holds of what was asked.
+    void Flush();
+    /// Waits until PQgetResult can give the next result, or the end of a statement's results, at once.
+    void Await();
+    /// The next result, as PQgetResult gives it.
+    Result Next();
+    /// As PQexec gives it, for what was sent: the last result, or the first that failed.
+    Result Answer();
+    /// As PQexec.
+    Result Exec(const char* sql);
+    /// The session that Connect made, or why there is none: NotConnected, FullDatabaseOutage or Unanswered.
+    void RequireSession();
+    /// Drops the session whose database did not answer, and throws Unanswered.
+    [[noreturn]] void GiveUp();
     /// Reads the answers owed for one part of the pipeline, up to its sync, as Collect does.
     Result Read(const std::vector<const char*>& owed, std::vector<Result>* each = nullptr);
 
@@ -306,7 +334,10 @@ private:
     };
 
     std::string _connection;
+    std::chrono::milliseconds _answerWithin;
     PGconn* _db;
+    /// Whether the session was given up, its answer still owed: it is not used again.
+    bool _dropped = false;
     int _resultFormat = 0;
     PackedValues _packed;
     std::atomic<std::int64_t>& _roundTrips;

@@ -41,7 +41,7 @@ void PostgresStore::Connection::Migrate() {
             LogMigration("PostgreSQL", version, static_cast<int>(PostgresSchemaSteps().size()),
                          std::chrono::steady_clock::now() - start);
     } catch (...) {
-        const Result rollback(PQexec(_db, "ROLLBACK"));
+        const Result rollback = Exec("ROLLBACK");
         throw;
     }
 }

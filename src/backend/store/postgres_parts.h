@@ -57,11 +57,25 @@ public:
     using StoreOutage::StoreOutage;
 };
 
-/// Connects as PQconnectdb does, and waits as long, but with the database's notices silenced from the first byte: a
-/// session that the database ends while it starts (an immediate stop, a restart) says why in a notice before it has
-/// said that it is ready, and libpq's own handler would write that to the node's log as a line of its own. Never null;
-/// PQstatus tells whether it connected, and FailureOf why not.
-PGconn* Connect(const std::string& connection);
+/// A database that took the connection's bytes and answered nothing by the time that the call had for it: a frozen
+/// machine, a stalled disk, a network that drops without a reset. The connection that met it is never used again, as
+/// its answer may still come.
+class Unanswered : public StoreOutage {
+public:
+    using StoreOutage::StoreOutage;
+};
+
+/// Connects as PQconnectdb does, but with the database's notices silenced from the first byte: a session that the
+/// database ends while it starts (an immediate stop, a restart) says why in a notice before it has said that it is
+/// ready, and libpq's own handler would write that to the node's log as a line of its own. Waits until the `deadline`
+/// at most, for a database whose machine takes the connection but whose server answers nothing. Never null; PQstatus
+/// tells whether it connected (neither CONNECTION_OK nor CONNECTION_BAD when the deadline passed), and FailureOf why
+/// not.
+PGconn* Connect(const std::string& connection,
+                std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
+
+/// The milliseconds left until the deadline, for poll: -1 for none, 0 once it has passed.
+int PollMilliseconds(std::chrono::steady_clock::time_point deadline);
 
 } // namespace PostgresParts
 

@@ -10,14 +10,19 @@
 #include <algorithm>
 #include <optional>
 
+#include <fmt/format.h>
+
 namespace brackwold {
 
 using PostgresParts::RetryableError;
+using PostgresParts::Unanswered;
 
 namespace {
 
 /// How many times a transaction runs when the database asks it to run again, or a read loses its connection.
 constexpr int Attempts = 3;
+/// The least time between two questions to a database that answers nothing, for one that refuses them at once.
+constexpr auto AskSpacing = std::chrono::milliseconds(100);
 
 /// Inside a catch block: whether what was thrown is an outage.
 bool ThrownOutage() {
@@ -41,6 +46,17 @@ bool ThrownOutOfRoom() {
     }
 }
 
+/// Inside a catch block: whether the database answered nothing in the call's time.
+bool ThrownUnanswered() {
+    try {
+        throw;
+    } catch (const Unanswered&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
 /// Inside a catch block: what was thrown, as an outage, for a connection that was found lost.
 [[noreturn]] void ThrowAsOutage() {
     try {
@@ -54,10 +70,11 @@ bool ThrownOutOfRoom() {
 
 } // namespace
 
-PostgresStore::PostgresStore(const std::string& connection, int connections, OutageTimes outageTimes, SchemaUse schema)
-    : _connectionString(connection), _spell(outageTimes) {
+PostgresStore::PostgresStore(const std::string& connection, int connections, OutageTimes outageTimes, SchemaUse schema,
+                             std::chrono::milliseconds answerWithin)
+    : _connectionString(connection), _answerWithin(answerWithin), _spell(outageTimes) {
     for (int i = 0; i < std::max(connections, 1); ++i) {
-        _connections.push_back(std::make_unique<Connection>(connection, _roundTrips));
+        _connections.push_back(std::make_unique<Connection>(connection, _roundTrips, answerWithin));
         _free.push_back(_connections.back().get());
     }
     if (schema == SchemaUse::Migrate)
@@ -65,13 +82,27 @@ PostgresStore::PostgresStore(const std::string& connection, int connections, Out
     else
         RequireLastStep(PostgresSchemaSteps(), _connections.front()->StoredVersion());
     _announcer = std::make_unique<Announcer>(connection);
+    _asker = std::thread([this] { AskWhileSilent(); });
 }
 
-PostgresStore::~PostgresStore() = default;
+PostgresStore::~PostgresStore() {
+    {
+        const std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _silent.notify_all();
+    _asker.join();
+}
 
-PostgresStore::Connection& PostgresStore::Take() {
+PostgresStore::Connection& PostgresStore::Take(Deadline deadline, bool asks) {
     std::unique_lock lock(_mutex);
-    _freed.wait(lock, [this] { return !_free.empty(); });
+    const auto silent = [&] { return _unanswered && !asks; };
+    // Every connection held past the call's time is a database that answers none of them.
+    if (!silent() && !_freed.wait_until(lock, deadline, [&] { return !_free.empty() || silent(); }))
+        throw Unanswered(fmt::format("The backend store found none of its connections free within {:.1f} s",
+                                     std::chrono::duration<double>(_answerWithin).count()));
+    if (silent())
+        throw Unanswered("The backend store's database answers nothing, and it is asked again meanwhile");
     Connection* connection = _free.back();
     _free.pop_back();
     return *connection;
@@ -90,14 +121,53 @@ void PostgresStore::Give(Connection& connection) {
     _freed.notify_one();
 }
 
-void PostgresStore::Run(const Work& work, bool writes) {
+void PostgresStore::Answered(bool answered) {
+    if (answered != _unanswered.load())
+        return;
+    {
+        const std::lock_guard lock(_mutex);
+        _unanswered = !answered;
+    }
+    // Those that wait for a connection meet the silence now, rather than each at the end of its own time.
+    if (!answered) {
+        _freed.notify_all();
+        _silent.notify_all();
+    }
+}
+
+void PostgresStore::AskWhileSilent() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _silent.wait(lock, [this] { return _unanswered || _stopping; });
+        if (_stopping)
+            return;
+        lock.unlock();
+        try {
+            Run([](IStoreTransaction& transaction) { static_cast<Connection&>(transaction).Ping(); }, false, true);
+        } catch (const StoreError&) { // NOLINT(bugprone-empty-catch): the store tells of the outage
+        }
+        lock.lock();
+        _silent.wait_for(lock, AskSpacing, [this] { return _stopping; });
+    }
+}
+
+void PostgresStore::Run(const Work& work, bool writes, bool asks) {
     const std::int64_t began = _spell.UseBegins();
     try {
-        RunOnConnection(work, writes);
-    } catch (const StoreOutage& error) {
+        RunOnConnection(work, writes, std::chrono::steady_clock::now() + _answerWithin, asks);
+    } catch (const Unanswered& error) {
+        Answered(false);
         NoteOutage(error, writes, began);
         throw;
+    } catch (const StoreOutage& error) {
+        Answered(true);
+        NoteOutage(error, writes, began);
+        throw;
+    } catch (...) {
+        Answered(true);
+        throw;
     }
+    Answered(true);
     if (const std::optional<double> seconds = _spell.Succeeded(writes, began))
         LogInfo("The backend store reaches its database again, after {:.1f} s", *seconds);
 }
@@ -150,13 +220,14 @@ StoreStatistics PostgresStore::Statistics() const {
             .ChannelConnections = (_listens.load() ? 1 : 0) + (_announcer->BackendPid() != 0 ? 1 : 0)};
 }
 
-void PostgresStore::RunOnConnection(const Work& work, bool writes) {
+void PostgresStore::RunOnConnection(const Work& work, bool writes, Deadline deadline, bool asks) {
     // A call whose connection finds the database full as it connects again has sent nothing, and goes again on
     // another, which may hold a session still; so does a read whose connection was lost under it, as a read may run
     // twice.
     for (int attempt = 1;; ++attempt) {
         const bool last = attempt == Attempts;
-        Connection& connection = Take();
+        Connection& connection = Take(deadline, asks);
+        connection.Deadline = deadline;
         struct Returned {
             PostgresStore& Store;
             Connection& Taken;
@@ -206,6 +277,9 @@ void PostgresStore::ConnectAgain(Connection& connection) {
 }
 
 bool PostgresStore::NoteIfLost(Connection& connection) {
+    // One whose database answered nothing connects again at its next use; the others' sessions may well hold.
+    if (ThrownUnanswered())
+        return true;
     // A connection that met an outage but has not seen its socket close yet connects again at its next use too.
     if (connection.IsLost())
         connection.Generation = ++_lostConnections;
@@ -224,6 +298,9 @@ bool PostgresStore::ReadOn(Connection& connection, const Work& work, bool last) 
         } catch (const RetryableError&) {
             if (attempt == Attempts)
                 throw;
+        } catch (const Unanswered&) {
+            // Not again on another connection: the call's time is up.
+            throw;
         } catch (const StoreError&) {
             if (!NoteIfLost(connection))
                 throw;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace brackwold {
@@ -25,11 +26,17 @@ class PostgresStore final : public IBackendStore {
 public:
     static constexpr const char* ChangeChannel = "backend_changes";
 
+    /// How long a call waits for the database at most, by default: well within the game's own wait for a call, 15 s,
+    /// so that the game hears of an outage rather than of nothing.
+    static constexpr std::chrono::milliseconds DefaultAnswerWithin{5'000};
+
     /// Connects `connections` times with a libpq connection string, and makes the tables if they are missing, or
     /// finds them as they are (SchemaUse). Throws StoreError when the database cannot be reached. An outage ends as
-    /// `outageTimes` say.
+    /// `outageTimes` say. A call that the database has not answered within `answerWithin`, a free connection's wait
+    /// included, meets an outage.
     explicit PostgresStore(const std::string& connection, int connections = 4, OutageTimes outageTimes = {},
-                           SchemaUse schema = SchemaUse::Migrate);
+                           SchemaUse schema = SchemaUse::Migrate,
+                           std::chrono::milliseconds answerWithin = DefaultAnswerWithin);
     ~PostgresStore() override;
     PostgresStore(const PostgresStore&) = delete;
     PostgresStore& operator=(const PostgresStore&) = delete;
@@ -61,9 +68,12 @@ public:
     };
 
 private:
-    /// Runs the work on a free connection, in a transaction, again when the database asks for a retry.
-    void Run(const Work& work, bool writes);
-    void RunOnConnection(const Work& work, bool writes);
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    /// Runs the work on a free connection, in a transaction, again when the database asks for a retry. Only the
+    /// store's own question `asks` a database that answers nothing.
+    void Run(const Work& work, bool writes, bool asks = false);
+    void RunOnConnection(const Work& work, bool writes, Deadline deadline, bool asks);
     /// Connects the connection again when its session ended, or may have ended with others.
     void ConnectAgain(Connection& connection);
     /// A read runs without a transaction; false when its connection was lost, for it to go again on another, unless
@@ -77,8 +87,14 @@ private:
     bool NoteIfLost(Connection& connection);
     /// Counts and logs an outage once as it begins, and once as its cause changes.
     void NoteOutage(const StoreOutage& error, bool writes, std::int64_t began);
-    Connection& Take();
+    /// A free connection, once one is, by the deadline at most. While the database answers nothing, a call meets the
+    /// outage at once, and only the store's question (`asks`) waits for it.
+    Connection& Take(Deadline deadline, bool asks);
     void Give(Connection& connection);
+    /// After a use, whether the database answered it.
+    void Answered(bool answered);
+    /// While the database answers nothing, asks it again, on a thread of its own, until it does.
+    void AskWhileSilent();
 
     std::string _connectionString;
     /// The connection that listens on the change channel, made on first use.
@@ -86,8 +102,15 @@ private:
     std::unique_ptr<ListenConnection> _listening;
     FullDatabaseNote _listenFull{"The backend store's change channel cannot connect, and the node hears the other "
                                  "nodes' changes only at its timed reads"};
+    std::chrono::milliseconds _answerWithin;
     std::vector<std::unique_ptr<Connection>> _connections;
     std::vector<Connection*> _free;
+    /// Whether the last use to meet the database's silence has been followed by none that it answered. Each call
+    /// would otherwise wait out its time in turn, on every thread that serves calls, and a node whose calls came
+    /// faster than their time ran out would answer nothing else, its probes among them. Written under the mutex.
+    std::atomic<bool> _unanswered = false;
+    bool _stopping = false;
+    std::condition_variable _silent;
     /// How many times a connection was found lost; each one that was made before the last loss connects again.
     std::atomic<int> _lostConnections = 0;
     /// The pool's connections that a call holds with a session, and whether the change channel's listener has one.
@@ -103,6 +126,8 @@ private:
     /// Wakes the listening nodes after commits; the first to go, before the connections.
     class Announcer;
     std::unique_ptr<Announcer> _announcer;
+    /// Runs AskWhileSilent; the first to end.
+    std::thread _asker;
 };
 
 } // namespace brackwold

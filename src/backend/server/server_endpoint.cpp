@@ -244,7 +244,7 @@ struct ServerService::Impl {
 
     std::mutex ReadyMutex;
     std::optional<std::chrono::steady_clock::time_point> ReadyAsked;
-    bool WasReady = false;
+    std::atomic<bool> WasReady = false;
 };
 
 ServerService::ServerService(const ServerSettings& settings, const IClock& clock, OutageTimes outageTimes)
@@ -286,7 +286,13 @@ IBackendEndpoint& ServerService::Endpoint() {
 
 bool ServerService::Ready() {
     Impl& impl = *_impl;
-    const std::scoped_lock lock(impl.ReadyMutex);
+    // While an outage lasts the node asks nothing: its readiness probe writes meanwhile. Nor does a probe wait for the
+    // database with another that asks it, for as long as a call may.
+    if (!impl.Store->Statistics().Reachable)
+        return false;
+    const std::unique_lock lock(impl.ReadyMutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return impl.WasReady && impl.Store->Statistics().Reachable;
     const auto now = std::chrono::steady_clock::now();
     // An outage that a call met since the last read counts at once.
     if (impl.ReadyAsked && now - *impl.ReadyAsked < ReadyPeriod)

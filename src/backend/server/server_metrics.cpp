@@ -62,7 +62,7 @@ void WriteStore(Writer& out, const StoreStatistics& store) {
     out.Head("brackwold_database_outages_total", "counter", "Times the database went out of reach.");
     out.Line("brackwold_database_outages_total {}", store.Outages);
     out.Head("brackwold_database_up", "gauge", "1 while the database answered the last use, else 0.");
-    out.Line("brackwold_database_up {}", store.Reachable ? 1 : 0);
+    out.Line("brackwold_database_up {}", store.Answers ? 1 : 0);
     if (store.HasConnections) {
         out.Head("brackwold_database_connections", "gauge",
                  "The store's connections that hold a session with the database, by state: in use by a call, idle, "

@@ -48,6 +48,9 @@ struct StoreStatistics {
     /// Outages begun, and whether one lasts now.
     std::int64_t Outages = 0;
     bool Reachable = true;
+    /// Whether the database answered the last use, as OutageSpell::Answers: true again as soon as it does, while an
+    /// outage lasts on until the database has been held for a while.
+    bool Answers = true;
     /// The schema's version, which the store migrated its database to as it opened.
     int SchemaVersion = 0;
     /// Whether the store reaches a database server over connections; not for a file.

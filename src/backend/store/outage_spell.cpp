@@ -17,6 +17,7 @@ OutageNews OutageSpell::Failed(StoreFailure failure, std::int64_t began) {
         _cause = failure.Cause.value_or(OutageCause::Gone);
     }
     _lastFailed = now;
+    _answers = false;
     _writeRefused = _writeRefused || failure.WriteRefused;
     if (failure.OutOfRoom)
         _lastOutOfRoom = now;
@@ -33,8 +34,11 @@ std::optional<double> OutageSpell::Succeeded(bool writes, std::int64_t began) {
         return std::nullopt;
     const std::scoped_lock lock(_mutex);
     const Clock::time_point now = Clock::now();
-    if (!_lasts.load() || began != _turns.load() || (_writeRefused && !writes) || now - _lastFailed < _times.Held ||
+    if (!_lasts.load() || began != _turns.load() || (_writeRefused && !writes) ||
         (_lastOutOfRoom && now - *_lastOutOfRoom < _times.RoomQuiet))
+        return std::nullopt;
+    _answers = true;
+    if (now - _lastFailed < _times.Held)
         return std::nullopt;
     _lasts = false;
     ++_turns;

@@ -72,6 +72,11 @@ public:
 
     std::int64_t Count() const { return _count.load(); }
     bool Lasts() const { return _lasts.load(); }
+    /// Whether the database answered the last use that tells: false from a failure that begins or continues a spell,
+    /// true again from the first use during it that goes through as one that ends it would, however short a while the
+    /// database has been held (a read does not tell, in a spell of refused writes). A spell lasts on for its Held;
+    /// this says at once that the database answers again.
+    bool Answers() const { return _answers.load(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -79,6 +84,7 @@ private:
     const OutageTimes _times;
     std::mutex _mutex;
     std::atomic<bool> _lasts = false;
+    std::atomic<bool> _answers = true;
     std::atomic<std::int64_t> _count = 0;
     /// Spells begun and ended: what a use saw as it began.
     std::atomic<std::int64_t> _turns = 0;

@@ -213,6 +213,7 @@ StoreStatistics PostgresStore::Statistics() const {
     return {.RoundTrips = _roundTrips.load(),
             .Outages = _spell.Count(),
             .Reachable = !_spell.Lasts(),
+            .Answers = _spell.Answers(),
             .SchemaVersion = static_cast<int>(PostgresSchemaSteps().size()),
             .HasConnections = true,
             .ConnectionsInUse = _connectionsInUse.load(),

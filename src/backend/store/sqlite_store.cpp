@@ -71,6 +71,7 @@ void SqliteStore::NoteUsed(bool writes, std::int64_t began) {
 StoreStatistics SqliteStore::Statistics() const {
     return {.Outages = _spell.Count(),
             .Reachable = !_spell.Lasts(),
+            .Answers = _spell.Answers(),
             .SchemaVersion = static_cast<int>(SqliteSchemaSteps().size()),
             .StatementSteps = _steps.load()};
 }

@@ -125,7 +125,11 @@ public:
         prctl(PR_SET_CHILD_SUBREAPER, 1);
         Start();
     }
-    ~PrivateCluster() { Script("stop", ""); }
+    ~PrivateCluster() {
+        if (_frozen)
+            Thaw();
+        Script("stop", "");
+    }
     PrivateCluster(const PrivateCluster&) = delete;
     PrivateCluster& operator=(const PrivateCluster&) = delete;
 
@@ -162,9 +166,36 @@ public:
         }
     }
 
+    /// As a machine that froze: the postmaster and every backend stopped, their sockets held open by the kernel, which
+    /// takes the clients' bytes while nothing answers them.
+    void Freeze() {
+        const pid_t postmaster = Postmaster();
+        // Stopped first, it starts no backend while its children are gathered.
+        ASSERT_EQ(kill(postmaster, SIGSTOP), 0);
+        for (const pid_t pid : ChildrenOf(postmaster))
+            kill(pid, SIGSTOP);
+        _frozen = true;
+    }
+
+    void Thaw() {
+        const pid_t postmaster = Postmaster();
+        for (const pid_t pid : ChildrenOf(postmaster))
+            kill(pid, SIGCONT);
+        kill(postmaster, SIGCONT);
+        _frozen = false;
+    }
+
     std::string Connection;
 
 private:
+    pid_t Postmaster() const {
+        std::ifstream lock(_folder.Path() / "cluster" / "data" / "postmaster.pid");
+        pid_t postmaster = 0;
+        lock >> postmaster;
+        EXPECT_GT(postmaster, 0) << "the cluster has no postmaster.pid";
+        return postmaster;
+    }
+
     std::string Script(const std::string& command, const std::string& mode) const {
         const std::string line = fmt::format("BRACKWOLD_DATABASE_LOG_MB={} {}/scripts/pg_cluster.sh {} {} {}",
                                              BRACKWOLD_TEST_DATABASE_LOG_MB, BRACKWOLD_SOURCE_DIR, command,
@@ -196,15 +227,18 @@ private:
 
     Kind _kind;
     TemporaryFolder _folder;
+    bool _frozen = false;
 };
 
 /// A node in a process of its own on a plain cluster of its own, its log in a file: for the tests that do to the
-/// database what an operator or another program would. `limits` is its settings' Limits.
+/// database what an operator or another program would. `limits` is its settings' Limits; `node` more of its settings,
+/// each followed by a comma.
 class NodeOnItsOwnCluster {
 public:
-    explicit NodeOnItsOwnCluster(std::string_view limits = "{}") {
+    explicit NodeOnItsOwnCluster(std::string_view limits = "{}", std::string_view node = "") {
         std::ofstream(SettingsPath) << fmt::format(
-            R"({{"Port": 0, "Threads": 4, "Config": {{"Database": "{}", "Limits": {}}}}})", Cluster.Connection, limits);
+            R"({{"Port": 0, "Threads": 4, {} "Config": {{"Database": "{}", "Limits": {}}}}})", node, Cluster.Connection,
+            limits);
         _node.emplace(SettingsPath, LogPath);
     }
 

@@ -185,6 +185,7 @@ struct ServerService::Impl {
 
     /// Runs the jobs as they fall due. The node ran those due at its start before it served.
     void RunJobs() {
+        const StorePatience patience;
         for (;;) {
             {
                 std::unique_lock lock(Mutex);
@@ -258,7 +259,10 @@ ServerService::ServerService(const ServerSettings& settings, const IClock& clock
     } catch (const StoreUnavailable&) { // NOLINT(bugprone-empty-catch): the store tells of its outage
     }
     // The jobs due at the start run before the node serves, as they ran in its first call before they had a thread.
-    _impl->Server.RunDueJobs();
+    {
+        const StorePatience patience;
+        _impl->Server.RunDueJobs();
+    }
     _impl->Poller = std::thread([impl = _impl.get()] { impl->RunPoller(); });
     _impl->ReadinessProber = std::thread([impl = _impl.get()] { impl->RunReadinessProbe(); });
     _impl->Jobs = std::thread([impl = _impl.get()] { impl->RunJobs(); });

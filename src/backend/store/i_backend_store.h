@@ -261,6 +261,24 @@ public:
     virtual void Changed(std::string_view what) = 0;
 };
 
+/// While one lives, the store's uses on its thread wait for the database as long as it takes, rather than meet an
+/// outage once a call's time is up: for the node's jobs, which no player waits for, and whose work (a day's records
+/// past their retention) may take longer.
+class StorePatience {
+public:
+    StorePatience() : _was(std::exchange(Patient, true)) {}
+    ~StorePatience() { Patient = _was; }
+    StorePatience(const StorePatience&) = delete;
+    StorePatience& operator=(const StorePatience&) = delete;
+
+    /// Whether one lives on the calling thread.
+    static bool Here() { return Patient; }
+
+private:
+    static inline thread_local bool Patient = false;
+    bool _was;
+};
+
 /// The service's rows. A write transaction is on the disk when it returns: a write that was answered survives a crash
 /// of the process or the machine. A transaction that throws leaves nothing behind.
 class IBackendStore {

@@ -110,6 +110,12 @@ int PostgresParts::PollMilliseconds(std::chrono::steady_clock::time_point deadli
     return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, std::numeric_limits<int>::max()));
 }
 
+std::chrono::steady_clock::time_point PostgresParts::DeadlineIn(std::chrono::milliseconds time) {
+    if (time == PostgresStore::NoBound)
+        return std::chrono::steady_clock::time_point::max();
+    return std::chrono::steady_clock::now() + time;
+}
+
 PGconn* PostgresParts::Connect(const std::string& connection, std::chrono::steady_clock::time_point deadline) {
     PGconn* db = PQconnectStart(connection.c_str());
     if (!db)
@@ -134,7 +140,7 @@ PGconn* PostgresParts::Connect(const std::string& connection, std::chrono::stead
 
 PostgresStore::Connection::Connection(const std::string& connection, std::atomic<std::int64_t>& roundTrips,
                                       std::chrono::milliseconds answerWithin)
-    : Deadline(std::chrono::steady_clock::now() + answerWithin),
+    : Deadline(PostgresParts::DeadlineIn(answerWithin)),
       _connection(connection),
       _answerWithin(answerWithin),
       _db(Connect(connection, Deadline)),

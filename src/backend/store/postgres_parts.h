@@ -77,6 +77,9 @@ PGconn* Connect(const std::string& connection,
 /// The milliseconds left until the deadline, for poll: -1 for none, 0 once it has passed.
 int PollMilliseconds(std::chrono::steady_clock::time_point deadline);
 
+/// The deadline that far from now: none for PostgresStore::NoBound.
+std::chrono::steady_clock::time_point DeadlineIn(std::chrono::milliseconds time);
+
 } // namespace PostgresParts
 
 struct PostgresStore::ListenConnection {

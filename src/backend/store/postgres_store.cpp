@@ -97,8 +97,11 @@ PostgresStore::~PostgresStore() {
 PostgresStore::Connection& PostgresStore::Take(Deadline deadline, bool asks) {
     std::unique_lock lock(_mutex);
     const auto silent = [&] { return _unanswered && !asks; };
+    const auto freed = [&] { return !_free.empty() || silent(); };
+    if (deadline == Deadline::max())
+        _freed.wait(lock, freed);
     // Every connection held past the call's time is a database that answers none of them.
-    if (!silent() && !_freed.wait_until(lock, deadline, [&] { return !_free.empty() || silent(); }))
+    else if (!silent() && !_freed.wait_until(lock, deadline, freed))
         throw Unanswered(fmt::format("The backend store found none of its connections free within {:.1f} s",
                                      std::chrono::duration<double>(_answerWithin).count()));
     if (silent())
@@ -154,7 +157,8 @@ void PostgresStore::AskWhileSilent() {
 void PostgresStore::Run(const Work& work, bool writes, bool asks) {
     const std::int64_t began = _spell.UseBegins();
     try {
-        RunOnConnection(work, writes, std::chrono::steady_clock::now() + _answerWithin, asks);
+        RunOnConnection(work, writes,
+                        StorePatience::Here() ? Deadline::max() : PostgresParts::DeadlineIn(_answerWithin), asks);
     } catch (const Unanswered& error) {
         Answered(false);
         NoteOutage(error, writes, began);

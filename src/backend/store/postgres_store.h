@@ -29,6 +29,8 @@ public:
     /// How long a call waits for the database at most, by default: well within the game's own wait for a call, 15 s,
     /// so that the game hears of an outage rather than of nothing.
     static constexpr std::chrono::milliseconds DefaultAnswerWithin{5'000};
+    /// No bound: for a tool, whose operator waits as long as the database takes, or stops it.
+    static constexpr std::chrono::milliseconds NoBound = std::chrono::milliseconds::max();
 
     /// Connects `connections` times with a libpq connection string, and makes the tables if they are missing, or
     /// finds them as they are (SchemaUse). Throws StoreError when the database cannot be reached. An outage ends as
@@ -88,7 +90,7 @@ private:
     /// Counts and logs an outage once as it begins, and once as its cause changes.
     void NoteOutage(const StoreOutage& error, bool writes, std::int64_t began);
     /// A free connection, once one is, by the deadline at most. While the database answers nothing, a call meets the
-    /// outage at once, and only the store's question (`asks`) waits for it.
+    /// outage at once, and only the store's question (`asks`) waits for it. A deadline of Deadline::max() is none.
     Connection& Take(Deadline deadline, bool asks);
     void Give(Connection& connection);
     /// After a use, whether the database answered it.

@@ -74,7 +74,6 @@ public:
         ++Requests;
         return Service().Listen(target, Swap(token), std::move(sink));
     }
-    // The node's own checks at the head of a request, which are no requests of their own.
     // The node's own checks at the head of a request, which are no requests of their own: the request that follows
     // is refused in its turn.
     std::optional<std::string> CallerAccount(std::string_view token) override {

@@ -15,7 +15,7 @@ HeldRefusals::~HeldRefusals() {
         ::close(refusal.Descriptor);
 }
 
-void HeldRefusals::Hold(int descriptor, const std::string& address, Clock::time_point now) {
+void HeldRefusals::Hold(int descriptor, const std::string& address, bool unread, Clock::time_point now) {
     if (descriptor < 0)
         return;
     {
@@ -24,7 +24,7 @@ void HeldRefusals::Hold(int descriptor, const std::string& address, Clock::time_
         if (_held.size() < _inAll && ofAddress < _perAddress) {
             (void)::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &HeldReceiveBytes, sizeof(HeldReceiveBytes));
             ++ofAddress;
-            _held.push_back({descriptor, address, now + RefusalDelay});
+            _held.push_back({descriptor, address, now + RefusalDelay, unread});
             return;
         }
         if (ofAddress == 0)
@@ -33,20 +33,26 @@ void HeldRefusals::Hold(int descriptor, const std::string& address, Clock::time_
     ::close(descriptor);
 }
 
-void HeldRefusals::CloseDue(Clock::time_point now) {
-    std::vector<int> due;
+std::vector<HeldRefusals::Due> HeldRefusals::CloseDue(Clock::time_point now) {
+    std::vector<int> closed;
+    std::vector<Due> unread;
     {
         const std::scoped_lock lock(_mutex);
         while (!_held.empty() && _held.front().Due <= now) {
-            due.push_back(_held.front().Descriptor);
-            const auto ofAddress = _byAddress.find(_held.front().Address);
+            Refusal& refusal = _held.front();
+            const auto ofAddress = _byAddress.find(refusal.Address);
             if (--ofAddress->second == 0)
                 _byAddress.erase(ofAddress);
+            if (refusal.Unread)
+                unread.push_back({refusal.Descriptor, std::move(refusal.Address)});
+            else
+                closed.push_back(refusal.Descriptor);
             _held.pop_front();
         }
     }
-    for (const int descriptor : due)
+    for (const int descriptor : closed)
         ::close(descriptor);
+    return unread;
 }
 
 std::size_t HeldRefusals::Held() const {

@@ -27,10 +27,18 @@ public:
     ~HeldRefusals();
 
     /// Takes the connection's descriptor (none when negative), which it closes once its delay has passed, or at once
-    /// past its bounds. What the client sends meanwhile fills a small buffer, and then waits in the client's.
-    void Hold(int descriptor, const std::string& address, Clock::time_point now = Clock::now());
-    /// Closes those whose delay has passed.
-    void CloseDue(Clock::time_point now = Clock::now());
+    /// past its bounds. What the client sends meanwhile fills a small buffer, and then waits in the client's. One
+    /// refused before its head came, `unread`, is handed back once its delay has passed, for its head to be looked
+    /// at, rather than closed.
+    void Hold(int descriptor, const std::string& address, bool unread = false, Clock::time_point now = Clock::now());
+    /// A connection whose delay has passed and whose head is to be looked at: its descriptor, which is the caller's to
+    /// close, and its address.
+    struct Due {
+        int Descriptor;
+        std::string Address;
+    };
+    /// Closes those whose delay has passed, and gives those that are to be looked at.
+    std::vector<Due> CloseDue(Clock::time_point now = Clock::now());
     std::size_t Held() const;
 
 private:
@@ -38,6 +46,7 @@ private:
         int Descriptor;
         std::string Address;
         Clock::time_point Due;
+        bool Unread;
     };
 
     const std::size_t _perAddress;

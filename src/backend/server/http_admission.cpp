@@ -3,12 +3,17 @@
 //
 // A new connection (Launch, below):
 //  1. Its address's share: TakeAddress, MaxConnectionsPerAddress (256); IPv6 clients count by their /64
-//     (AddressGroup).
-//  2. An address at its share closes its own connection that has waited the longest for its next (EvictIdleOf),
-//     within its allowance (ClosesForAddress, an AddressAllowance: AddressClosesPerSecond, 256, and
-//     AddressClosesBurst). Past that allowance the new one is held unread for RefusalDelay (1 s) and then closed
+//     (AddressGroup). Those kept for their accounts (below) are not in it.
+//  2. At its share, its first request's head is looked at, peeked unread (LookAtFirstHead, http_looks.cpp: LookBytes,
+//     4 KB): a token that the service issued (IBackendEndpoint::Issued, TokenSeal) of an account that keeps fewer than
+//     KeptConnectionsPerAccount (8) lets it in beyond the share, kept for that account (TakeKeptPlace). Over TLS no
+//     look is taken.
+//  3. Else the address closes its own connection that has waited the longest for its next (EvictIdleOf), never one
+//     kept for its account, within its allowance (ClosesForAddress, an AddressAllowance: AddressClosesPerSecond, 256,
+//     and AddressClosesBurst). Past that allowance the new one is held unread for RefusalDelay (1 s) and then closed
 //     (HeldRefusals, at most the address's share and HeldRefusalsCap in all), counted as reason "address_pace"; with
-//     none of its own waiting, it is closed at once, reason "address".
+//     none of its own waiting, it is closed at once, reason "address". One refused before its head came waits for it
+//     as long, among at most the address's share and LooksCap such (TakeLookPlace), and is let in as in 2 or closed.
 //  3. The node's cap: Cap (ConnectionCap: MaxConnections, kept below the file limit). At it, the node makes room by
 //     the rules of a full node (EvictIdle, WhoMakesRoom, below), or the connection is closed at once, reason "full".
 //  From then on the sweep (Sweep, every SweepPeriod) ends one that waits too long: HttpTimeouts::Idle for a request,
@@ -21,7 +26,7 @@
 //  3. What its body declares: ServerRoutes::BodyLimit (Limits.MaxCallBytes, Limits.MaxSaveBytes,
 //     ServerRoutes::SignInBodyBytes), 413.
 //  4. With a body, a call that acts for an account (ServerRoutes::CheckHead): first, for a token that the service did
-//     not issue (IBackendEndpoint::Issued, TokenSeal), its address's allowance of tokens that name nobody
+//     not issue, its address's allowance of tokens that name nobody
 //     (RefusedForTokens: AddressUnknownTokensPerSecond, 16, and AddressUnknownTokensBurst), 401 unread and sent
 //     RefusalDelay late; then its token's account, 401.
 //  5. The body's first piece of room, whatever the bounds: TakeBodyRoom, FirstBodyPiece (4 KB); then
@@ -41,7 +46,9 @@
 //     once also past HttpTimeouts::Transfer (30 s) the sweep ends it.
 //
 // Its answer (HttpSession::OnRequest and Reply, http_session.cpp): refused unread while its account's answers hold
-// their share (AccountRefused), 429; served (ServerRoutes::Handle, which asks the tokens' allowance again); one of
+// their share (AccountRefused), 429; served (ServerRoutes::Handle, which asks the tokens' allowance again), and once
+// served with a token that the service issued and that names an account, the connection is kept for that account,
+// leaving its address's share, as in 2 above (HttpSession::KeepIfSignedIn, ConnectionSlot::KeepFor); one of
 // BudgetedAnswerBytes (16 KB) or more holds its room (TakeAnswerRoom: MaxAnswerMegabytes, AccountAnswerBytes), else
 // 503 or 429; and it is read no slower than HttpTimeouts::LeastReadBytesPerSecond after ReadGrace, or ends.
 
@@ -90,47 +97,66 @@ void HttpServer::Impl::Launch(ServerSocket socket) {
     if (error)
         return;
     std::string address = AddressGroup(remote.address().to_string());
-    if (!AdmitFromAddress(socket, address) || !AdmitToNode(address))
-        return;
-    // A socket that keeps its delay still works.
-    (void)socket.set_option(tcp::no_delay(true), error);
-    HttpServerParts::ServeConnection(*this, std::move(socket), std::move(address));
+    if (!TakeAddress(address))
+        return LookAtFirstHead(std::move(socket), std::move(address));
+    if (AdmitToNode(address))
+        Serve(std::move(socket), std::move(address));
 }
 
-bool HttpServer::Impl::AdmitFromAddress(ServerSocket& socket, const std::string& address) {
+void HttpServer::Impl::Serve(ServerSocket socket, std::string address, std::optional<std::string> keptFor) {
+    // A socket that keeps its delay still works.
+    beast::error_code ignored;
+    (void)socket.set_option(tcp::no_delay(true), ignored);
+    HttpServerParts::ServeConnection(*this, std::move(socket), std::move(address), std::move(keptFor));
+}
+
+AddressRefusal HttpServer::Impl::AdmitFromAddress(const std::string& address) {
     if (TakeAddress(address))
-        return true;
+        return AddressRefusal::None;
     // An address that holds its share makes room from its own connections that wait, as the node does from all, but
     // only within its allowance (AddressAllowance): one that has them closed faster, connecting again and again, has
     // its next held unread for a delay and closed (HeldRefusals). Where none may, each looks again: one that ended
-    // meanwhile has left the lists, and given its place back before.
+    // meanwhile has left the lists, and given its place back before. Those kept for their accounts are not its own.
     const bool spent = ClosesForAddress.Spent(address);
     const bool madeRoom = !spent && EvictIdleOf(address);
     if (madeRoom)
         ClosesForAddress.Spend(address);
     if (TakeAddress(address, madeRoom))
-        return true;
-    ++(spent ? Metrics.RefusedForAllowance : Metrics.RefusedForAddress);
-    if (spent) {
-        beast::error_code ignored;
-        Refused->Hold(socket.release(ignored), address);
-    }
-    return false;
+        return AddressRefusal::None;
+    return spent ? AddressRefusal::Pace : AddressRefusal::Share;
 }
 
-bool HttpServer::Impl::AdmitToNode(const std::string& address) {
+void HttpServer::Impl::RefuseFromAddress(ServerSocket& socket, const std::string& address, AddressRefusal refusal,
+                                         bool unread) {
+    const bool pace = refusal == AddressRefusal::Pace;
+    ++(pace ? Metrics.RefusedForAllowance : Metrics.RefusedForAddress);
+    if (pace) {
+        beast::error_code ignored;
+        Refused->Hold(socket.release(ignored), address, unread);
+    }
+}
+
+bool HttpServer::Impl::AdmitToNode(const std::string& address, const std::optional<std::string>* keptFor) {
     if (Metrics.Connections.load() < Cap || EvictIdle() || Metrics.Connections.load() < Cap)
         return true;
     ++Metrics.RefusedFull;
-    GiveAddress(address);
+    GiveAddress(address, keptFor);
     return false;
 }
+
+namespace {
+
+bool Unused(const HttpServer::Impl::AddressHolds& holds) {
+    return holds.Connections == 0 && holds.Kept == 0;
+}
+
+} // namespace
 
 bool HttpServer::Impl::TakeAddress(const std::string& address, bool beyond) {
     const std::scoped_lock lock(AddressesMutex);
     AddressHolds& holds = ByAddress[address];
     if (holds.Connections >= Settings.MaxConnectionsPerAddress && !beyond) {
-        if (holds.Connections == 0)
+        if (Unused(holds))
             ByAddress.erase(address);
         return false;
     }
@@ -138,15 +164,51 @@ bool HttpServer::Impl::TakeAddress(const std::string& address, bool beyond) {
     return true;
 }
 
-void HttpServer::Impl::GiveAddress(const std::string& address) {
-    if (GiveAddressPlace(address))
+bool HttpServer::Impl::TakeKeptPlace(const std::string& address, const std::string& account) {
+    const std::scoped_lock lock(AddressesMutex);
+    int& kept = KeptByAccount[account];
+    if (kept >= KeptConnectionsPerAccount)
+        return false;
+    ++kept;
+    ++ByAddress[address].Kept;
+    return true;
+}
+
+bool HttpServer::Impl::KeepForAccount(ConnectionSlot& slot, const std::string& account) {
+    const std::scoped_lock lock(AddressesMutex);
+    // One whose places were given back meanwhile, chosen to make room, holds none to move.
+    if (!slot.Held() || slot.KeptFor())
+        return false;
+    int& kept = KeptByAccount[account];
+    if (kept >= KeptConnectionsPerAccount)
+        return false;
+    ++kept;
+    AddressHolds& holds = ByAddress[slot.Address()];
+    --holds.Connections;
+    ++holds.Kept;
+    slot.KeptFor() = account;
+    return true;
+}
+
+void HttpServer::Impl::GiveAddress(const std::string& address, const std::optional<std::string>* keptFor) {
+    if (GiveAddressPlace(address, keptFor))
         ForgetWaiting(address);
 }
 
-bool HttpServer::Impl::GiveAddressPlace(const std::string& address) {
+bool HttpServer::Impl::GiveAddressPlace(const std::string& address, const std::optional<std::string>* keptFor) {
     const std::scoped_lock lock(AddressesMutex);
     const auto found = ByAddress.find(address);
-    if (found == ByAddress.end() || --found->second.Connections > 0)
+    if (found == ByAddress.end())
+        return false;
+    if (keptFor && *keptFor) {
+        --found->second.Kept;
+        const auto account = KeptByAccount.find(**keptFor);
+        if (account != KeptByAccount.end() && --account->second == 0)
+            KeptByAccount.erase(account);
+    } else {
+        --found->second.Connections;
+    }
+    if (!Unused(found->second))
         return false;
     ByAddress.erase(found);
     return true;
@@ -207,7 +269,8 @@ void HttpServer::Impl::MarkIdle(const std::shared_ptr<Deadline>& connection, Wai
     connection->IdlePlace = list.insert(list.end(), {connection, connection.get()});
     if (waits == Waiting::Body)
         Draws.Add(connection, connection->DrawPlaces, connection->BodyRoom.Address(), connection->BodyRoom.Account());
-    if ((waits == Waiting::Request || waits == Waiting::FirstRequest) && connection->ClientAddress) {
+    if ((waits == Waiting::Request || waits == Waiting::FirstRequest) && connection->ClientAddress &&
+        !connection->Kept.load(std::memory_order_relaxed)) {
         std::list<IdleEntry>& ofAddress = IdleByAddress[*connection->ClientAddress];
         connection->AddressPlace = ofAddress.insert(ofAddress.end(), {connection, connection.get()});
     }
@@ -279,7 +342,8 @@ HttpServer::Impl::LongestWaiting(const std::list<IdleEntry>& requests, const std
     const Deadline::Clock::time_point now = Deadline::Clock::now();
     const IdleEntry* slowest = LeastBody(
         [address, now](const Deadline& body) {
-            return (!address || *body.ClientAddress == *address) && body.BodyOverdueSince() <= now;
+            return (!address || (*body.ClientAddress == *address && !body.Kept.load(std::memory_order_relaxed))) &&
+                   body.BodyOverdueSince() <= now;
         },
         [](const Deadline& body) { return static_cast<double>(body.BodyOverdueSince().time_since_epoch().count()); },
         going);
@@ -495,7 +559,9 @@ void HttpServer::Impl::Sweep() {
     }
     for (const std::shared_ptr<Deadline>& connection : expired)
         connection->Expire();
-    Refused->CloseDue();
+    for (HeldRefusals::Due& held : Refused->CloseDue())
+        LookAtHeld(std::move(held));
+    EndDueLooks();
     Sweeper.expires_after(SweepPeriod);
     Sweeper.async_wait([this](beast::error_code error) {
         if (!error)

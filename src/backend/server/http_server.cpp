@@ -70,6 +70,7 @@ void HttpServer::Start() {
     const long long fileLimit = RaiseFileLimit();
     _impl->Cap = ConnectionCap(settings, fileLimit);
     _impl->Refused.emplace(settings.MaxConnectionsPerAddress, HeldRefusalsCap(fileLimit));
+    _impl->LooksCap = HeldRefusalsCap(fileLimit);
     _impl->WebSocketsCap = WebSocketCap(_impl->Cap);
     // Logged at every start, so that the operators can hold the connections' gauges against it.
     if (_impl->Cap < settings.MaxConnections)

@@ -68,6 +68,10 @@ struct IdleEntry {
     const Deadline* Connection = nullptr;
 };
 
+/// Why a new connection's address would refuse it: it holds its share and none of its own waits that may go for it
+/// ("address"), or its own have been closed for its next faster than its allowance ("address_pace").
+enum class AddressRefusal { None, Share, Pace };
+
 /// How long a body has before what has come of it is weighed against its time: until then it counts as if it had been
 /// under way so long, and gives its room to no other body, so that one just begun is not judged by the first bytes of
 /// a round trip. A save over a slow network (20 kB/s) so counts 16 kB/s once its first piece has come.
@@ -130,6 +134,10 @@ public:
     /// Whether a request's head has come on it: until one has, it waits for its first (Waiting::FirstRequest). Set on
     /// its strand, read by MarkIdle.
     std::atomic<bool> Asked = false;
+    /// Whether it is kept for the account whose token it carried (ConnectionSlot::KeepFor): then it is none of its
+    /// address's, which neither counts it in its share nor closes it to let its next in. Set on its strand, read by
+    /// whoever makes room.
+    std::atomic<bool> Kept = false;
 
 protected:
     /// When a write that began at `start`, of which the client's socket has taken `taken` bytes, is too slow to be a
@@ -180,6 +188,7 @@ struct HttpServer::Impl {
     using ServerSocket = HttpServerParts::ServerSocket;
     using Deadline = HttpServerParts::Deadline;
     using Waiting = HttpServerParts::Waiting;
+    using AddressRefusal = HttpServerParts::AddressRefusal;
 
     Impl(IBackendEndpoint& endpoint, ServerSettings settings, ServerRoutes::RemoteValuesSource remoteValues,
          HttpTimeouts timeouts, NodeProbes probes)
@@ -196,22 +205,54 @@ struct HttpServer::Impl {
     void Accept();
     /// A new connection meets its address's share, then the node's cap, as the top of http_admission.cpp lists them.
     void Launch(ServerSocket socket);
-    /// Takes the connection's place from its address, making room from the address's own within its allowance;
-    /// else refuses it, holding it for RefusalDelay first when the address is past its allowance.
-    bool AdmitFromAddress(ServerSocket& socket, const std::string& address);
+    /// Takes the connection's place from its address, making room from the address's own within its allowance; else
+    /// says why the address would refuse it.
+    AddressRefusal AdmitFromAddress(const std::string& address);
+    /// Refuses a connection for its address, counted by the reason: past the allowance it is held for RefusalDelay
+    /// first, and one whose head had yet to come, `unread`, is looked at then (LookAtHeld).
+    void RefuseFromAddress(ServerSocket& socket, const std::string& address, AddressRefusal refusal, bool unread);
+    /// A connection whose address holds its share: its first head is looked at, without taking it from the socket,
+    /// and one that carries the token of an account that may keep one more connection is let in beyond the share;
+    /// any other meets the share as AdmitFromAddress has it. http_looks.cpp.
+    void LookAtFirstHead(ServerSocket socket, std::string address);
+    /// A connection under a look that waits for its head, or for its token's account, and the steps of one: a peek at
+    /// its socket, the head's token judged, and its place among the looks that wait for a head, given back as the look
+    /// ends.
+    struct Look;
+    void LookAgain(const std::shared_ptr<Look>& look);
+    /// A connection held for its address's allowance before its head came, its delay passed: let in as a look lets one
+    /// in, or closed.
+    void LookAtHeld(HeldRefusals::Due held);
+    /// A head's token whose tag checks: its account keeps the connection, if it may, or else the connection meets its
+    /// address's share.
+    void Judge(const std::shared_ptr<Look>& look, std::string token);
+    bool TakeLookPlace(const std::string& address);
+    void GiveLookPlace(const std::string& address);
+    /// Lists a look that waits for its head, for the sweep to end once it is due (EndDueLooks).
+    void WatchLook(const std::shared_ptr<Look>& look);
+    void EndDueLooks();
     /// Takes its place under the node's cap, making room by the rules of a full node; else refuses it and gives its
-    /// address's place back.
-    bool AdmitToNode(const std::string& address);
+    /// address's place back, or its account's (`keptFor`, which it reads under AddressesMutex).
+    bool AdmitToNode(const std::string& address, const std::optional<std::string>* keptFor = nullptr);
+    /// Serves a connection that has its places.
+    void Serve(ServerSocket socket, std::string address, std::optional<std::string> keptFor = std::nullopt);
     void Watch(std::weak_ptr<Deadline> connection);
     void Sweep();
     /// Takes a place for a connection from the address, unless it holds as many as it may (and one more, past them,
     /// when one of its own is going and has yet to give its place back).
     bool TakeAddress(const std::string& address, bool beyond = false);
+    /// Takes a place for a connection kept for the account, beyond its address's share, unless the account keeps
+    /// KeptConnectionsPerAccount already.
+    bool TakeKeptPlace(const std::string& address, const std::string& account);
+    /// Moves the slot's place from its address's share to those kept for the account, once: false when the account
+    /// keeps as many as it may, or the slot holds its places no longer.
+    bool KeepForAccount(HttpServerParts::ConnectionSlot& slot, const std::string& account);
     /// Gives the place back, and with the address's last its list of those that wait.
-    void GiveAddress(const std::string& address);
-    /// Gives the place back alone: true when it was the address's last, whose list of those that wait may go once it
-    /// is empty (ForgetWaiting).
-    bool GiveAddressPlace(const std::string& address);
+    void GiveAddress(const std::string& address, const std::optional<std::string>* keptFor = nullptr);
+    /// Gives the place back alone, the share's or, where `keptFor` names an account, that account's: true when it was
+    /// the address's last, whose list of those that wait may go once it is empty (ForgetWaiting). `keptFor` is read
+    /// under AddressesMutex.
+    bool GiveAddressPlace(const std::string& address, const std::optional<std::string>* keptFor = nullptr);
     void ForgetWaiting(const std::string& address);
     /// Takes a place for a WebSocket from the address, unless it holds as many as it may (WebSocketCap of its share).
     bool TakeAddressWebSocket(const std::string& address);
@@ -270,11 +311,23 @@ struct HttpServer::Impl {
     /// What each address holds: its connections, and the WebSockets among them. AddressesMutex may be taken under
     /// IdleMutex, as a connection chosen to make room gives its places back, but never the other way.
     struct AddressHolds {
+        /// Those in its share, MaxConnectionsPerAddress.
         int Connections = 0;
         int WebSockets = 0;
+        /// Those kept for their accounts, beyond its share; the entry stays while it has any.
+        int Kept = 0;
     };
     std::mutex AddressesMutex;
     std::unordered_map<std::string, AddressHolds> ByAddress;
+    /// The connections that each account keeps, KeptConnectionsPerAccount at most; under AddressesMutex.
+    std::unordered_map<std::string, int> KeptByAccount;
+    /// The new connections whose first head is awaited before their address refuses them (LookAtFirstHead): each
+    /// address's and all of them, at most MaxConnectionsPerAddress and LooksCap. Under LooksMutex.
+    std::mutex LooksMutex;
+    std::unordered_map<std::string, std::size_t> LooksByAddress;
+    std::size_t Looks = 0;
+    std::size_t LooksCap = 0;
+    std::vector<std::weak_ptr<Look>> WaitingLooks;
     /// How often an address that holds its share may have its own connections closed for its next.
     AddressAllowance ClosesForAddress{static_cast<double>(Settings.AddressClosesPerSecond),
                                       AddressClosesBurst(Settings)};
@@ -347,11 +400,16 @@ namespace HttpServerParts {
 /// the other from any thread. The address's place was taken before.
 class ConnectionSlot {
 public:
-    ConnectionSlot(HttpServer::Impl& server, std::string address) : _server(&server), _address(std::move(address)) {
+    /// Its place was taken from the address's share, or where `keptFor` names an account, from those it keeps.
+    ConnectionSlot(HttpServer::Impl& server, std::string address, std::optional<std::string> keptFor = std::nullopt)
+        : _server(&server), _address(std::move(address)), _keptFor(std::move(keptFor)) {
         ++server.Metrics.Connections;
     }
     ConnectionSlot(ConnectionSlot&& other) noexcept
-        : _server(other._server.exchange(nullptr)), _address(std::move(other._address)), _webSocket(other._webSocket) {}
+        : _server(other._server.exchange(nullptr)),
+          _address(std::move(other._address)),
+          _keptFor(std::move(other._keptFor)),
+          _webSocket(other._webSocket) {}
     ConnectionSlot(const ConnectionSlot&) = delete;
     ConnectionSlot& operator=(const ConnectionSlot&) = delete;
     ConnectionSlot& operator=(ConnectionSlot&&) = delete;
@@ -371,8 +429,17 @@ public:
             --server.Metrics.WebSockets;
             server.GiveAddressWebSocket(_address);
         }
-        return server.GiveAddressPlace(_address);
+        return server.GiveAddressPlace(_address, &_keptFor);
     }
+
+    /// Keeps the connection for the account whose token it carried, beyond its address's share: false when the
+    /// account keeps as many as it may, or the connection is going.
+    bool KeepFor(const std::string& account) {
+        HttpServer::Impl* const server = _server.load();
+        return server && server->KeepForAccount(*this, account);
+    }
+    /// The account it is kept for, if any; under the server's AddressesMutex.
+    std::optional<std::string>& KeptFor() { return _keptFor; }
 
     /// Why a connection could not become a WebSocket: the node held as many as it may and none could make room, or its
     /// address held its share.
@@ -389,11 +456,14 @@ public:
 private:
     std::atomic<HttpServer::Impl*> _server;
     std::string _address;
+    std::optional<std::string> _keptFor;
     bool _webSocket = false;
 };
 
-/// Serves a connection that the limits let in: its requests one after another, over TLS when the server has it.
-void ServeConnection(HttpServer::Impl& server, ServerSocket socket, std::string address);
+/// Serves a connection that the limits let in: its requests one after another, over TLS when the server has it. Its
+/// place is its address's, or the account's that `keptFor` names.
+void ServeConnection(HttpServer::Impl& server, ServerSocket socket, std::string address,
+                     std::optional<std::string> keptFor = std::nullopt);
 
 /// Serves the listeners of a connection that asked to become a WebSocket, from its upgrade request on.
 template <typename Stream>

@@ -1,6 +1,7 @@
 // One connection's requests, read with the node's limits and answered one after another while the client keeps it
 // alive; an upgrade hands it on to its listeners.
 
+#include "backend/server/head_token.h"
 #include "backend/server/http_server_parts.h"
 #include "backend/server/server_routes.h"
 #include "backend/server/unsent_hold.h"
@@ -59,31 +60,18 @@ void KeepUnsentSmall(ServerSocket& socket) {
     SayIfUnsentHoldRefused(refused, said);
 }
 
-/// The token of an Authorization header. The scheme's name is matched in any case, as HTTP's are.
-std::string_view BearerToken(std::string_view header) {
-    constexpr std::string_view Scheme = "bearer";
-    if (header.size() <= Scheme.size() || header[Scheme.size()] != ' ')
-        return {};
-    for (std::size_t i = 0; i < Scheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(header[i])) != Scheme[i])
-            return {};
-    header.remove_prefix(Scheme.size());
-    while (header.starts_with(' '))
-        header.remove_prefix(1);
-    return header;
-}
-
 /// One connection: requests one after another while the client keeps it alive, or an upgrade to a ListenSession.
 template <typename Stream>
 class HttpSession final : public Deadline, public std::enable_shared_from_this<HttpSession<Stream>> {
 public:
-    HttpSession(HttpServer::Impl& server, Stream stream, std::string address)
+    HttpSession(HttpServer::Impl& server, Stream stream, std::string address, std::optional<std::string> keptFor)
         : _server(server),
           _stream(std::move(stream)),
           _executor(_stream.get_executor()),
-          _slot(server, std::move(address)) {
+          _slot(server, std::move(address), keptFor) {
         ClientAddress = &_slot.Address();
         Slot = &_slot;
+        Kept.store(keptFor.has_value(), std::memory_order_relaxed);
     }
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
@@ -353,9 +341,29 @@ private:
 
     HttpAnswer Handle() {
         Request& request = _parser->get();
-        return _server.Routes.Handle(View(request.method_string()), View(request.target()),
-                                     BearerToken(View(request[http::field::authorization])), std::move(request.body()),
-                                     _slot.Address());
+        const std::string_view token = BearerToken(View(request[http::field::authorization]));
+        HttpAnswer answer = _server.Routes.Handle(View(request.method_string()), View(request.target()), token,
+                                                  std::move(request.body()), _slot.Address());
+        KeepIfSignedIn(token, answer);
+        return answer;
+    }
+
+    /// A connection on which a call was served with a token that the service issued, and that names an account, is
+    /// its player's: it leaves its address's share, so that nothing else behind the address closes it or keeps it
+    /// out, within what one account may keep (KeptConnectionsPerAccount). Asked once a connection, of an account
+    /// that the call has just found, so a player's calls pay next to nothing for it and a guess nothing.
+    void KeepIfSignedIn(std::string_view token, const HttpAnswer& answer) {
+        if (answer.Status >= 400 || token.empty() || Kept.load(std::memory_order_relaxed) ||
+            !_server.Endpoint.Issued(token))
+            return;
+        std::optional<std::string> account;
+        try {
+            account = _server.Endpoint.CallerAccount(token);
+        } catch (const FunctionsError&) {
+            return;
+        }
+        if (account && _slot.KeepFor(*account))
+            Kept.store(true, std::memory_order_relaxed);
     }
 
     /// The head is written by hand, as it has only three fields, and leaves with the body in one write.
@@ -531,16 +539,17 @@ private:
 
 } // namespace
 
-void ServeConnection(HttpServer::Impl& server, ServerSocket socket, std::string address) {
+void ServeConnection(HttpServer::Impl& server, ServerSocket socket, std::string address,
+                     std::optional<std::string> keptFor) {
     KeepUnsentSmall(socket);
     if (server.Tls) {
         auto session = std::make_shared<HttpSession<ServerTlsStream>>(
-            server, ServerTlsStream(std::move(socket), *server.Tls), std::move(address));
+            server, ServerTlsStream(std::move(socket), *server.Tls), std::move(address), std::move(keptFor));
         server.Watch(session);
         session->Run();
     } else {
         auto session = std::make_shared<HttpSession<ServerPlainStream>>(server, ServerPlainStream(std::move(socket)),
-                                                                        std::move(address));
+                                                                        std::move(address), std::move(keptFor));
         server.Watch(session);
         session->Run();
     }

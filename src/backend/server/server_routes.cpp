@@ -206,6 +206,19 @@ void ServerRoutes::CountUnknownToken(std::string_view address) const {
     _unknownTokens.Spend(address);
 }
 
+std::optional<std::string> ServerRoutes::AccountOfToken(std::string_view token, std::string_view address) const {
+    if (token.empty() || !_endpoint.Issued(token))
+        return std::nullopt;
+    try {
+        std::optional<std::string> account = _endpoint.CallerAccount(token);
+        if (!account)
+            CountUnknownToken(address);
+        return account;
+    } catch (const FunctionsError&) {
+        return std::nullopt;
+    }
+}
+
 ServerRoutes::HeadCheck ServerRoutes::CheckHead(std::string_view method, std::string_view target,
                                                 std::string_view token, std::string_view address) const {
     const auto [path, query] = SplitTarget(target);

@@ -92,6 +92,10 @@ public:
     bool RefusesTokens(std::string_view address, std::string_view token) const;
     /// Counts a token of the address's that named nobody.
     void CountUnknownToken(std::string_view address) const;
+    /// The account that a token of the address's names, as a call would find it: none for a token that the service
+    /// did not issue, with no read of the store, and none while the store cannot tell. One of nobody's counts against
+    /// the address as a call's would. Never throws.
+    std::optional<std::string> AccountOfToken(std::string_view token, std::string_view address) const;
 
     /// Counts the answer to a request that was not served, its body unread or its answer refused before it was made, as
     /// Handle counts those that it gives.

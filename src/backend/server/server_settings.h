@@ -82,6 +82,12 @@ struct ServerSettings {
            DatabaseAnswerSeconds, Config);
 };
 
+/// How many connections one account may keep beyond its address's MaxConnectionsPerAddress, once a call on each was
+/// served with its token: a game keeps one for each of its four network threads, and a player has a device or two. So
+/// the players behind a gateway keep theirs however many connections others there open, while one who puts their own
+/// token on every connection gains no more than this.
+inline constexpr int KeptConnectionsPerAccount = 8;
+
 /// A thread serves a call to its end, waiting out the database's round trips, a cloud save's commit among them: with
 /// only one thread a core, a few saves held up by the database's disk would hold up every other call behind them.
 inline constexpr int ServingThreadsPerCore = 4;

@@ -1,3 +1,4 @@
+#include "backend/server/address_allowance.h"
 #include "backend/server/beast_streams.h"
 #include "backend/server/http_client.h"
 #include "backend/server/http_server.h"
@@ -193,8 +194,34 @@ TEST_F(ConnectionLimitsTest, OneAddressHoldsItsShareAndNoMore) {
     // Held once the node has read their heads, which a busy machine may take a while to do.
     for (int i = 0; i < 200 && BodyBytesUnderWay("127.0.0.3") != 3 * std::ssize(body); ++i)
         std::this_thread::sleep_for(10ms);
-    tcp::socket beyond = Connect("127.0.0.1");
-    EXPECT_TRUE(ClosedWithin(beyond, 1s)) << "the address's fourth is closed as it comes";
+    // Beyond its share, a connection whose head carries no token of an account's is closed as it comes, and one that
+    // sends nothing once it has waited as long as a refused one is held (a second or two, as the node's sweep finds
+    // it); one with a player's token is let in.
+    struct Case {
+        const char* Name;
+        std::string Head;
+        std::chrono::milliseconds ClosedWithin;
+    };
+    for (const Case& test : {Case{"a token of nobody's", "Authorization: Bearer guess\r\n", 500ms},
+                             Case{"no token", "", 500ms}, Case{"no head", "-", 2 * RefusalDelay + 1s}}) {
+        SCOPED_TRACE(test.Name);
+        tcp::socket beyond = Connect("127.0.0.1");
+        if (test.Head != "-")
+            net::write(beyond, net::buffer(fmt::format("GET /v1/health HTTP/1.1\r\nHost: x\r\n{}\r\n", test.Head)));
+        EXPECT_TRUE(ClosedWithin(beyond, test.ClosedWithin)) << "the address's fourth is closed";
+    }
+    tcp::socket player = Connect("127.0.0.1");
+    net::write(player, net::buffer(fmt::format("GET /v1/health HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                                               "\r\n",
+                                               Token)));
+    {
+        beast::flat_buffer buffer;
+        http::response<http::string_body> answer;
+        beast::error_code error;
+        http::read(player, buffer, answer, error);
+        EXPECT_FALSE(error) << "a player's connection beyond the share is closed: " << error.message();
+        EXPECT_EQ(answer.result_int(), 200);
+    }
     tcp::socket other = Connect("127.0.0.2");
     EXPECT_EQ(Answered(other), 200) << "another address is answered";
     for (tcp::socket& socket : held) {

@@ -8,6 +8,9 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -237,6 +240,157 @@ TEST(SharedAddressTest, PlayersAreNeverRefusedForTheGuessesOfAClientBehindTheirA
     const long long lookups = TokenLookups(database.Connection()) - lookupsBefore;
     EXPECT_LE(lookups, 2 * Players + 8) << "the database looked up " << lookups << " tokens for " << guesses
                                         << " guesses and " << Players << " players";
+}
+
+/// A client behind the gateway that opens a new connection for each guess, as fast as it can: one cloud-save write
+/// with the token that `token` gives, sent as the connection opens, which it leaves open until the node closes it or
+/// Open newer ones of its own are open.
+class Reconnecter {
+public:
+    Reconnecter(int port, std::function<std::string(std::mt19937&)> token, int threads = 2)
+        : _port(port), _token(std::move(token)) {
+        for (int t = 0; t < threads; ++t)
+            _threads.emplace_back([this, t] { Run(t); });
+    }
+    Reconnecter(const Reconnecter&) = delete;
+    Reconnecter& operator=(const Reconnecter&) = delete;
+    ~Reconnecter() {
+        _stop = true;
+        for (std::thread& thread : _threads)
+            thread.join();
+    }
+
+    int Connections() const { return _connections; }
+
+    static constexpr std::size_t Open = 100;
+
+private:
+    void Run(int seed) {
+        std::mt19937 random(static_cast<std::mt19937::result_type>(seed + 7));
+        net::io_context io;
+        std::deque<tcp::socket> open;
+        while (!_stop) {
+            beast::error_code error;
+            tcp::socket socket = ConnectFrom(io, Gateway, _port);
+            auto request = DatabaseRequest("Set", SavePath("nobody"), _token(random), Save("guess", 1024));
+            request.set(http::field::host, "x");
+            request.prepare_payload();
+            http::write(socket, request, error);
+            open.push_back(std::move(socket));
+            if (open.size() > Open)
+                open.pop_front();
+            ++_connections;
+        }
+    }
+
+    const int _port;
+    const std::function<std::string(std::mt19937&)> _token;
+    std::atomic<bool> _stop = false;
+    std::atomic<int> _connections = 0;
+    std::vector<std::thread> _threads;
+};
+
+/// The node's count of its open connections, asked from an address of its own.
+long long OpenConnections(Node& node) {
+    const std::string metrics = node.Send("GET", std::string(Wire::NodeMetrics), "").Body;
+    const std::string series = "\nbrackwold_connections ";
+    const std::size_t at = metrics.find(series);
+    return at == std::string::npos ? -1 : std::atoll(metrics.c_str() + at + series.size());
+}
+
+// Players keep their connections, as the game does, behind the address of a client that opens a new one for each guess
+// (one cloud-save write each): fewer players than the address's share, as many, and more. None of their connections is
+// closed for the guesser's, none of their calls refused, and a player who connects anew meanwhile gets in at once. A
+// guesser who puts a real token of its own on every connection keeps no more connections for it than any account may.
+TEST(SharedAddressTest, PlayersWhoKeepTheirConnectionsBesideAClientThatConnectsAnewForEachGuessAreNeverClosed) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const TestDatabase database(*cluster);
+    ServerSettings settings = Node::SettingsOf(database.Connection(), {});
+    settings.MaxConnectionsPerAddress = 16;
+    Node node(settings);
+    const int port = node.Server->Port();
+    const int share = settings.MaxConnectionsPerAddress;
+    const SignInAnswer own = node.SignIn(std::string(64, 'g'));
+    const SignInAnswer late = node.SignIn(std::string(64, 'l'));
+
+    struct Case {
+        int Players;
+        bool OwnToken;
+    };
+    for (const Case& test : {Case{share - 1, false}, Case{share, false}, Case{share + 8, false}, Case{share, true}}) {
+        SCOPED_TRACE(fmt::format("{} players beside a share of {}, {}", test.Players, share,
+                                 test.OwnToken ? "the guesser's own token on each guess" : "random tokens"));
+        std::vector<SignInAnswer> players;
+        players.reserve(static_cast<std::size_t>(test.Players));
+        for (int p = 0; p < test.Players; ++p)
+            players.push_back(node.SignIn(fmt::format("{:02}{}", p, std::string(62, 'p'))));
+        const std::string letters = LettersOf(players);
+        // Each player's connection is open and has been served before the guesser begins, as a game's is.
+        std::vector<std::unique_ptr<PlayerConnection>> connections;
+        connections.reserve(players.size());
+        for (const SignInAnswer& player : players) {
+            connections.push_back(std::make_unique<PlayerConnection>(port));
+            const PlayerConnection::Asked first =
+                connections.back()->Ask(DatabaseRequest("Get", SavePath(player.UserId), player.Token));
+            ASSERT_TRUE(first.Answer && first.Answer->result_int() == 200);
+        }
+        const Reconnecter guesser(port, [&](std::mt19937& random) {
+            return test.OwnToken ? own.Token : GuessLike(players[0].Token, letters, random);
+        });
+        // Long enough for the guesses to have spent what any pace of the address's would allow at once.
+        std::this_thread::sleep_for(1500ms);
+
+        constexpr auto Playing = 3s;
+        std::mutex mutex;
+        int asked = 0;
+        std::vector<std::string> refused;
+        Clock::duration slowest{};
+        const auto note = [&](const std::string& what, const PlayerConnection::Asked& one) {
+            const std::lock_guard lock(mutex);
+            ++asked;
+            slowest = std::max(slowest, one.Took);
+            if (one.FirstStatus != 200 || !one.Answer || one.Answer->result_int() != 200)
+                refused.push_back(
+                    fmt::format("{}: {}, then {}", what, one.FirstStatus, one.Answer ? one.Answer->result_int() : 0));
+        };
+        std::vector<std::thread> playing;
+        playing.reserve(static_cast<std::size_t>(test.Players));
+        for (int p = 0; p < test.Players; ++p)
+            playing.emplace_back([&, p] {
+                std::mt19937 random(static_cast<std::mt19937::result_type>(100 + p));
+                std::uniform_int_distribution<int> pause(50, 300);
+                const SignInAnswer& player = players[static_cast<std::size_t>(p)];
+                const auto end = Clock::now() + Playing;
+                for (int round = 0; Clock::now() < end; ++round) {
+                    note(fmt::format("player {} round {}", p, round),
+                         connections[static_cast<std::size_t>(p)]->Ask(DatabaseRequest(
+                             "Set", SavePath(player.UserId), player.Token, Save(std::to_string(round), 4096))));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
+                }
+            });
+        // A player who connects anew meanwhile, as after a lost network.
+        for (int round = 0; round < 4; ++round) {
+            std::this_thread::sleep_for(Playing / 5);
+            PlayerConnection fresh(port);
+            note(fmt::format("a new connection, round {}", round),
+                 fresh.Ask(DatabaseRequest("Set", SavePath(late.UserId), late.Token, Save("late", 4096))));
+        }
+        const long long open = OpenConnections(node);
+        for (std::thread& player : playing)
+            player.join();
+
+        EXPECT_GT(guesser.Connections(), 5 * Reconnecter::Open) << "the guesser did too little to tell";
+        EXPECT_GE(asked, 4 * test.Players) << "the players did too little to tell";
+        EXPECT_TRUE(refused.empty()) << refused.size() << " of " << asked
+                                     << " of the players' calls were closed or refused, the first " << refused.front();
+        EXPECT_LT(slowest, 1s) << "the slowest of the players' calls took "
+                               << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
+        // The players' and the late one's, the address's share, and what one account may keep, with the metrics'.
+        EXPECT_LE(open, test.Players + 1 + share + KeptConnectionsPerAccount + 1)
+            << "connections open beside the guesser";
+    }
 }
 
 } // namespace

@@ -36,11 +36,13 @@
 //  1. Its room grows with what has come (GrowBodyRoom), within the node's budget (Bodies: MaxBodyMegabytes, 256) and
 //     its account's share (AccountBodyBytes: three of the largest body, Limits.MaxSaveBytes).
 //  2. Where a bound is held, another body gives way (BodyToMakeRoom), each judged only once it is BodyMoment (250 ms)
-//     old. For the node's budget, unless the body's own address holds more than an eighth of it (AddressBodyBytes),
-//     first the one of least Deadline::BodyRate of the addresses that do, whatever its rate; then the one of least
-//     BodyRate under the bound, if that is less than the growing body's: its account's own for the account's share,
-//     its own address's alone when that address is past its eighth. None: NoRoomForBody, 503 for the node or 429 for
-//     the account, Retry-After BodyRetryAfterSeconds (2).
+//     old: the one of least Deadline::BodyRate of those weighed, all of them where they are at most BodyDraws::Weighed
+//     (64), else that many drawn at random (BodyDraws::Weigh). For the node's budget, unless the body's own address
+//     holds more than its part of it (AddressBodyBytes: an eighth, AddressShareOfBodies), first the slowest
+//     weighed of the addresses that do, whatever its rate; then the slowest weighed under the bound, if it has done
+//     less than the growing body: its account's own for the account's share, its own address's alone when that
+//     address is past its part. None: NoRoomForBody, 503 for the node or 429 for the account, Retry-After
+//     BodyRetryAfterSeconds (2).
 //  3. One that has come more slowly than HttpTimeouts::MinBodyRate (1 KB/s) since its head is overdue
 //     (Deadline::BodyOverdueSince): it makes room as a connection that waits for a request does (LongestWaiting), and
 //     once also past HttpTimeouts::Transfer (30 s) the sweep ends it.

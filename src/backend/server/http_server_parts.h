@@ -68,6 +68,10 @@ struct IdleEntry {
     const Deadline* Connection = nullptr;
 };
 
+/// What one address's bodies may hold of the node's budget for bodies before they are the first to make room: this
+/// part of it (an eighth), so that a few addresses cannot keep the budget from the rest (ByteBudget::AddressBytes).
+inline constexpr std::size_t AddressShareOfBodies = 8;
+
 /// Why a new connection's address would refuse it: it holds its share and none of its own waits that may go for it
 /// ("address"), or its own have been closed for its next faster than its allowance ("address_pace").
 enum class AddressRefusal { None, Share, Pace };
@@ -295,7 +299,8 @@ struct HttpServer::Impl {
     /// under it has done less. Of more than BodyDraws::Weighed under the bound, that many drawn at random are weighed:
     /// the least of them. Notes one that is going, as LongestWaiting does.
     std::shared_ptr<Deadline> BodyToMakeRoom(const Deadline& body, ByteBudget::NoRoom bound, bool& going);
-    /// What one address's bodies may hold of the node's budget before they are the first to make room: an eighth.
+    /// What one address's bodies may hold of the node's budget before they are the first to make room: its part,
+    /// AddressShareOfBodies.
     std::size_t AddressBodyBytes() const { return Bodies.AddressBytes(); }
 
     IBackendEndpoint& Endpoint;
@@ -371,8 +376,9 @@ struct HttpServer::Impl {
     /// What each account holds of the WebSockets' listeners.
     ListenerHolds Holds{Settings.MaxWebSocketsPerAccount, Settings.MaxListenersPerAccount};
     /// What the bodies of the requests under way hold, the node's and each account's.
-    ByteBudget Bodies{static_cast<std::size_t>(Settings.MaxBodyMegabytes) << 20, AccountBodyBytes(Settings),
-                      Metrics.BodyBytes, (static_cast<std::size_t>(Settings.MaxBodyMegabytes) << 20) / 8};
+    ByteBudget Bodies{
+        static_cast<std::size_t>(Settings.MaxBodyMegabytes) << 20, AccountBodyBytes(Settings), Metrics.BodyBytes,
+        (static_cast<std::size_t>(Settings.MaxBodyMegabytes) << 20) / HttpServerParts::AddressShareOfBodies};
     /// What the answers being written hold, the node's and each account's.
     ByteBudget Answers{static_cast<std::size_t>(Settings.MaxAnswerMegabytes) << 20, AccountAnswerBytes(Settings),
                        Metrics.AnswerBytes};

@@ -208,8 +208,10 @@ TEST(SharedAddressTest, PlayersAreNeverRefusedForTheGuessesOfAClientBehindTheirA
                 for (const auto& [what, one] : {std::pair{"save", &saved}, std::pair{"read", &read}}) {
                     ++asked;
                     slowest = std::max(slowest, one->Took);
-                    if (one->FirstStatus == 429)
-                        refusedAtOnce.push_back(fmt::format("{} {}", what, id));
+                    // Refused for the guesses it would be 401 a second late (the tokens' allowance), or 429 or
+                    // 503 (the address's or the node's room): anything but the call's own answer.
+                    if (one->FirstStatus != 200)
+                        refusedAtOnce.push_back(fmt::format("{} {}: {}", what, id, one->FirstStatus));
                 }
                 if (!saved.Answer || saved.Answer->result_int() != 200 || !readBack)
                     failures.push_back(fmt::format("{}: save {}, read {}", id,

@@ -96,6 +96,8 @@ SignInAnswer BackendServer::ServeSignIn(const SignInRequest& request) {
     });
     if (endedTokens)
         ForgetCallers(answer.UserId);
+    const std::lock_guard lock(_callersMutex);
+    NoteLive(HashOf("token", answer.Token));
     return answer;
 }
 
@@ -196,6 +198,36 @@ std::optional<std::string> BackendServer::Caller(std::string_view token) {
     return CallerOfHash(HashOf("token", token), token);
 }
 
+namespace {
+
+/// A token's place in the memory of live tokens: the first 64 bits of its hash, which is a digest already. Two tokens
+/// that share it only let one of them be looked up without its wait.
+std::uint64_t LiveKey(const std::string& hash) {
+    std::uint64_t key = 0;
+    std::from_chars(hash.data(), hash.data() + std::min<std::size_t>(16, hash.size()), key, 16);
+    return key;
+}
+
+} // namespace
+
+bool BackendServer::KnownLive(std::string_view token) {
+    if (token.empty())
+        return false;
+    const std::string hash = HashOf("token", token);
+    const std::uint64_t key = LiveKey(hash);
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    const std::lock_guard lock(_callersMutex);
+    if (const auto found = _callers.find(hash); found != _callers.end() && found->second.Until > now)
+        return true;
+    return _liveTokens.contains(key) || _liveTokensBefore.contains(key);
+}
+
+void BackendServer::NoteLive(const std::string& hash) {
+    if (_liveTokens.size() >= LiveTokensKept)
+        _liveTokensBefore = std::exchange(_liveTokens, {});
+    _liveTokens.insert(LiveKey(hash));
+}
+
 bool BackendServer::Issued(std::string_view token) {
     try {
         return Sealed(token);
@@ -241,8 +273,11 @@ std::optional<std::string> BackendServer::CallerOfHash(const std::string& hash, 
         if (_endedTokens.size() >= EndedTokensKept)
             _endedTokensBefore = std::exchange(_endedTokens, {});
         _endedTokens.insert(hash);
+        _liveTokens.erase(LiveKey(hash));
+        _liveTokensBefore.erase(LiveKey(hash));
         return userId;
     }
+    NoteLive(hash);
     if (generation != _callersGeneration)
         return userId;
     if (_callers.size() >= CallersKept) {

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -92,6 +93,7 @@ public:
     void Unlisten(ListenId id) override;
     std::optional<std::string> CallerAccount(std::string_view token) override;
     bool Issued(std::string_view token) override;
+    bool KnownLive(std::string_view token) override;
 
     std::optional<std::string> Bundle(std::string_view uri) override;
 
@@ -157,6 +159,8 @@ private:
     void ForgetCallers(std::string_view userId);
     /// Drops what is known of every token's account, once the tokens' key changed: those of the old key name nobody.
     void ForgetAllCallers();
+    /// Notes, under the callers' lock, a token's hash that named an account.
+    void NoteLive(const std::string& hash);
     std::string RequireCaller(std::string_view token);
     void CountCall(const std::string& userId);
 
@@ -226,6 +230,11 @@ private:
     /// account's ended tokens sent again and again cost no read, in a few megabytes at most.
     std::unordered_set<std::string> _endedTokens;
     std::unordered_set<std::string> _endedTokensBefore;
+    /// The tokens that named an account here lately, issued or looked up, by a digest of their hash, under the same
+    /// lock and in two generations as well, in a few megabytes. Only a hint that a token need not wait for its lookup
+    /// (ServerRoutes::DefersLookup): its account is still found as above.
+    std::unordered_set<std::uint64_t> _liveTokens;
+    std::unordered_set<std::uint64_t> _liveTokensBefore;
 
     std::unique_ptr<SharedTokenSeal> _seal;
 

@@ -42,6 +42,10 @@ inline constexpr std::int64_t CallerKeptMs = 60LL * 1000;
 inline constexpr std::size_t CallersKept = 100000;
 /// The tokens that named nobody kept in each of the two generations of their memory.
 inline constexpr std::size_t EndedTokensKept = 16384;
+/// The tokens that named an account kept in each of the two generations of their memory: each is noted when it is
+/// issued or looked up, at most once a minute (CallerKeptMs), so a node of 10,000 players keeps their tokens of the
+/// last quarter of an hour and more.
+inline constexpr std::size_t LiveTokensKept = 131072;
 inline constexpr std::string_view AccountChange = "@account/";
 /// How much of a value above a path is read first to find the path's value in it.
 inline constexpr int HeadCharacters = 4096;

@@ -120,6 +120,10 @@ public:
     /// and true too while the service cannot tell (its store is out of reach), so that no real token is refused for
     /// its kind. Never throws.
     virtual bool Issued(std::string_view token) = 0;
+    /// Whether the token named an account lately on this node (issued here, or found by a lookup), with no read of the
+    /// store: so that it is served at once whatever its neighbours send. False says nothing of whether it names one.
+    /// Never throws.
+    virtual bool KnownLive(std::string_view token) = 0;
 
     /// A bundle of the service's store, named by an entry's uri. None for anything else.
     virtual std::optional<std::string> Bundle(std::string_view uri) = 0;

@@ -23,13 +23,16 @@
 //  1. Its size: HeaderLimit (16 KB), 413.
 //  2. An upgrade (ConnectionSlot::BecomeWebSocket, below): its address's WebSockets, WebSocketsPerAddress (WebSocketCap
 //     of MaxConnectionsPerAddress), 429; the node's, WebSocketsCap, making room by EvictWebSocket, else 503.
-//  3. What its body declares: ServerRoutes::BodyLimit (Limits.MaxCallBytes, Limits.MaxSaveBytes,
+//  3. A POST whose token the service issued but that has not named an account on this node lately
+//     (IBackendEndpoint::KnownLive), from an address past its allowance of tokens that name nobody: it goes on
+//     RefusalDelay later, its body unread meanwhile (ServerRoutes::DefersLookup, LookUpAfterDelay).
+//  4. What its body declares: ServerRoutes::BodyLimit (Limits.MaxCallBytes, Limits.MaxSaveBytes,
 //     ServerRoutes::SignInBodyBytes), 413.
-//  4. With a body, a call that acts for an account (ServerRoutes::CheckHead): first, for a token that the service did
+//  5. With a body, a call that acts for an account (ServerRoutes::CheckHead): first, for a token that the service did
 //     not issue, its address's allowance of tokens that name nobody
 //     (RefusedForTokens: AddressUnknownTokensPerSecond, 16, and AddressUnknownTokensBurst), 401 unread and sent
 //     RefusalDelay late; then its token's account, 401.
-//  5. The body's first piece of room, whatever the bounds: TakeBodyRoom, FirstBodyPiece (4 KB); then
+//  6. The body's first piece of room, whatever the bounds: TakeBodyRoom, FirstBodyPiece (4 KB); then
 //     "100 Continue" when the client waits for it.
 //
 // A body as it comes (HttpSession::ReadBodyOn and ReadChunks, http_bodies.cpp):

@@ -115,6 +115,7 @@ public:
 private:
     void Read() {
         _parser.emplace();
+        _lookupWaited = false;
         _parser->header_limit(HeaderLimit);
         _buffer.max_size(std::numeric_limits<std::size_t>::max());
         ExpireAfter(_server.Timeouts.Idle);
@@ -143,6 +144,10 @@ private:
             ServeListeners(_server, std::move(_stream), std::move(_slot), _parser->release());
             return;
         }
+        if (!_lookupWaited &&
+            _server.Routes.DefersLookup(View(request.method_string()), View(request.target()),
+                                        BearerToken(View(request[http::field::authorization])), _slot.Address()))
+            return LookUpAfterDelay();
         const std::size_t limit = _server.Routes.BodyLimit(View(request.target()));
         if (_parser->content_length() && *_parser->content_length() > limit)
             return Reply(ServerRoutes::TooLarge(), false);
@@ -416,6 +421,17 @@ private:
             });
     }
 
+    /// A request whose token's lookup waits (ServerRoutes::DefersLookup) goes on from its head RefusalDelay later, its
+    /// body unread meanwhile and its connection among those that may make room, as for a refusal's delay: a client
+    /// that sends ended tokens one after another so costs a read of the database a moment on each connection.
+    void LookUpAfterDelay() {
+        _lookupWaited = true;
+        _server.MarkIdle(this->shared_from_this());
+        auto delay = std::make_shared<net::steady_timer>(_executor, RefusalDelay);
+        // OnHeader takes the connection back, or ends there if it was closed to make room meanwhile.
+        delay->async_wait([self = this->shared_from_this(), delay](beast::error_code) { self->OnHeader({}); });
+    }
+
     /// Writes what the socket takes, and ends the connection once its client reads too slowly to be a real one's.
     void WriteRest(bool keepAlive) {
         ExpireAt(ReadDue(_server.Timeouts, _writeStart, _taken));
@@ -531,6 +547,8 @@ private:
     ByteBudget::Hold _answerRoom;
     /// Whether the request under way was told to go on.
     bool _continued = false;
+    /// Whether the request under way has waited for its token's lookup (LookUpAfterDelay).
+    bool _lookupWaited = false;
     /// What has come of the body that ReadBody reads, at the front of its string.
     std::size_t _bodyCame = 0;
 

@@ -301,26 +301,48 @@ private:
                 self->_buffer.shrink_to_fit();
             const bool listened = !self->_listens.empty();
             self->Handle(text);
-            if (self->_finished)
-                return;
-            // The client that spoke last is the last to make room for another.
-            if (!self->_listens.empty()) {
-                self->ExpireListenerWaitAt(Clock::time_point::max());
-                self->_server.MarkIdle(self, Waiting::Change);
-            } else if (listened) {
-                self->AwaitListener();
-            }
-            // Its client reads none of what was answered: its next messages wait in its socket until it does.
-            if (self->_ownBytes > OwnBytesAhead) {
-                self->_readWaits = true;
-                return;
-            }
-            self->Read();
+            if (std::exchange(self->_lookupDeferred, false))
+                return self->HandleAfterDelay(std::move(text), listened);
+            self->Heard(listened);
         };
         _socket.async_read_some(_buffer, MessagePiece, std::move(read));
     }
 
-    void Handle(const std::string& text) {
+    /// A listener whose token's lookup waits (ServerRoutes::DefersLookup) is handled RefusalDelay later, the client's
+    /// next messages left unread meanwhile: a client that sends ended tokens one after another so costs a read of the
+    /// database a moment on each WebSocket.
+    void HandleAfterDelay(std::string text, bool listened) {
+        auto delay = std::make_shared<net::steady_timer>(_executor, RefusalDelay);
+        delay->async_wait(
+            [self = this->shared_from_this(), delay, text = std::move(text), listened](beast::error_code) {
+                if (self->_finished)
+                    return;
+                self->Handle(text, true);
+                self->Heard(listened);
+            });
+    }
+
+    /// After a message is handled: the socket's place among those that may make room, and its next read.
+    void Heard(bool listened) {
+        if (_finished)
+            return;
+        // The client that spoke last is the last to make room for another.
+        if (!_listens.empty()) {
+            ExpireListenerWaitAt(Clock::time_point::max());
+            _server.MarkIdle(this->shared_from_this(), Waiting::Change);
+        } else if (listened) {
+            AwaitListener();
+        }
+        // Its client reads none of what was answered: its next messages wait in its socket until it does.
+        if (_ownBytes > OwnBytesAhead) {
+            _readWaits = true;
+            return;
+        }
+        Read();
+    }
+
+    /// Sets _lookupDeferred, and does nothing more, when the listener's token is to wait for its lookup.
+    void Handle(const std::string& text, bool lookupWaited = false) {
         Wire::ListenMessage message;
         try {
             message = ParseRecord<Wire::ListenMessage>(text, Wire::RequestFormat);
@@ -341,6 +363,10 @@ private:
         // A token that the service did not issue is looked up within its address's allowance, and refused past it.
         if (!message.Token.empty() && _server.Routes.RefusesTokens(_slot.Address(), message.Token))
             return refuse(CallableStatusCode::Unauthenticated);
+        if (!lookupWaited && _server.Routes.DefersLookup(_slot.Address(), message.Token)) {
+            _lookupDeferred = true;
+            return;
+        }
         std::optional<std::string> account;
         try {
             account = _server.Endpoint.CallerAccount(message.Token);
@@ -518,6 +544,8 @@ private:
     /// What of the outbox is the node's own, and whether the next message is left unread until less of it is.
     std::size_t _ownBytes = 0;
     bool _readWaits = false;
+    /// Whether the message just handled waits for its token's lookup (HandleAfterDelay).
+    bool _lookupDeferred = false;
     /// What is left to write of the outbox's first message; since when the outbox has had something, and how much of
     /// it the client's socket has taken since; when its wait for a listener ends, if it waits.
     std::optional<beast::buffers_suffix<std::array<net::const_buffer, 3>>> _unsent;

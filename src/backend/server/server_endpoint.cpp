@@ -71,6 +71,7 @@ public:
     void Unlisten(ListenId id) override { _server.Unlisten(id); }
     std::optional<std::string> CallerAccount(std::string_view token) override { return _server.CallerAccount(token); }
     bool Issued(std::string_view token) override { return _server.Issued(token); }
+    bool KnownLive(std::string_view token) override { return _server.KnownLive(token); }
     std::optional<std::string> Bundle(std::string_view uri) override { return _server.Bundle(uri); }
 
 private:

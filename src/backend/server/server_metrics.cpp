@@ -119,6 +119,10 @@ void ServerMetrics::WriteConnections(Writer& out) const {
                "Requests and listeners with a token that this service did not issue, refused unread (401), as their "
                "address's tokens had named no account past its allowance.",
                UnknownTokensRefused.load());
+    out.Single("brackwold_token_lookups_deferred_total", "counter",
+               "Requests and listeners with a token that this service issued but that named no account here lately, "
+               "looked up a second late, as their address's tokens had named no account past its allowance.",
+               TokenLookupsDeferred.load());
     out.Single(
         "brackwold_connections_evicted_total", "counter",
         "Idle connections, and those whose bodies had done least for their time, closed to make room for new ones or "

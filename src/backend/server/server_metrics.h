@@ -49,6 +49,9 @@ public:
     /// faster than theirs (AddressAllowance).
     std::atomic<std::int64_t> RefusedForAllowance = 0;
     std::atomic<std::int64_t> UnknownTokensRefused = 0;
+    /// Requests and listeners whose token the service issued but that has not named an account here lately, from an
+    /// address past that allowance, looked up RefusalDelay late (ServerRoutes::DefersLookup).
+    std::atomic<std::int64_t> TokenLookupsDeferred = 0;
     std::atomic<std::int64_t> Evicted = 0;
     /// WebSockets open, among the connections, and upgrades declined as the node held as many as it may, or their
     /// address did.

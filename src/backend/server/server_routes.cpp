@@ -219,6 +219,21 @@ std::optional<std::string> ServerRoutes::AccountOfToken(std::string_view token, 
     }
 }
 
+bool ServerRoutes::DefersLookup(std::string_view address, std::string_view token) const {
+    // As RefusesTokens, nothing is asked while the address is within its allowance; a token that the service did not
+    // issue is refused rather than held.
+    if (token.empty() || !_unknownTokens.Spent(address) || !_endpoint.Issued(token) || _endpoint.KnownLive(token))
+        return false;
+    if (_metrics)
+        ++_metrics->TokenLookupsDeferred;
+    return true;
+}
+
+bool ServerRoutes::DefersLookup(std::string_view method, std::string_view target, std::string_view token,
+                                std::string_view address) const {
+    return method == "POST" && SplitTarget(target).first != Wire::SignIn && DefersLookup(address, token);
+}
+
 ServerRoutes::HeadCheck ServerRoutes::CheckHead(std::string_view method, std::string_view target,
                                                 std::string_view token, std::string_view address) const {
     const auto [path, query] = SplitTarget(target);

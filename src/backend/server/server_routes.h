@@ -96,6 +96,16 @@ public:
     /// did not issue, with no read of the store, and none while the store cannot tell. One of nobody's counts against
     /// the address as a call's would. Never throws.
     std::optional<std::string> AccountOfToken(std::string_view token, std::string_view address) const;
+    /// Whether the token's lookup waits RefusalDelay before it is made: once the address's tokens have named nobody
+    /// past its allowance, a token that the service issued but that has not named an account on this node lately
+    /// (IBackendEndpoint::KnownLive) may be one of the many that a client kept after they ended, each of which would
+    /// cost a read of the database. It is never refused for it: a player's token that another node issued, or that
+    /// this one has not served for long, is served a moment late. Each of the address's connections so costs the
+    /// database one such read a moment at most, however many ended tokens it holds; counted so.
+    bool DefersLookup(std::string_view address, std::string_view token) const;
+    /// The same for a request's head: a POST with a token to any route but a sign-in, as RefusesTokens is asked of.
+    bool DefersLookup(std::string_view method, std::string_view target, std::string_view token,
+                      std::string_view address) const;
 
     /// Counts the answer to a request that was not served, its body unread or its answer refused before it was made, as
     /// Handle counts those that it gives.

@@ -37,8 +37,10 @@ struct ServerSettings {
     /// Requests of one client address whose tokens name no account (401) that the node answers at once each second,
     /// and eight seconds of them at once; past that allowance the address's requests with a token that the service
     /// did not issue are answered 401 unread, each RefusalDelay late, so that a guesser sends few. A guessed token
-    /// costs no read of the database in any case (TokenSeal), and a real token is never refused for the allowance. A
-    /// device whose token lapsed is refused once and signs in again, which needs no token.
+    /// costs no read of the database in any case (TokenSeal), and a real token is never refused for the allowance: one
+    /// that has not named an account on this node lately is looked up RefusalDelay late instead, so that ended tokens
+    /// kept by the thousand cost a read a moment on each connection (ServerRoutes::DefersLookup). A device whose token
+    /// lapsed is refused once and signs in again, which needs no token.
     int AddressUnknownTokensPerSecond = 16;
     /// A WebSocket that holds no listener for this long, from its upgrade or since its last listener ended, is closed.
     /// A game sends its listeners as soon as it is connected.

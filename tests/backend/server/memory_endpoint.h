@@ -130,6 +130,8 @@ public:
     /// Its tokens are "t-" and a number; a token of any other form is looked up still, and counted so, as a stand-in
     /// for a store's read.
     bool Issued(std::string_view token) override { return token.starts_with("t-"); }
+    /// It holds every token in memory: one that names an account is known so, and never waits for its lookup.
+    bool KnownLive(std::string_view token) override { return HoldsToken(std::string(token)); }
 
     std::optional<std::string> Bundle(std::string_view uri) override {
         if (uri == "bundles/offer-list-1")

@@ -38,6 +38,7 @@ public:
     void Unlisten(ListenId id) override { _service.Unlisten(id); }
     std::optional<std::string> CallerAccount(std::string_view token) override { return _service.CallerAccount(token); }
     bool Issued(std::string_view token) override { return _service.Issued(token); }
+    bool KnownLive(std::string_view token) override { return _service.KnownLive(token); }
     std::optional<std::string> Bundle(std::string_view uri) override { return _service.Bundle(uri); }
 
 protected:

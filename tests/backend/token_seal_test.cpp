@@ -7,8 +7,8 @@
 #include "base/files/disk_file_system.h"
 #include "base/files/temporary_folder.h"
 #include "base/time/manual_clock.h"
+#include "tests/backend/support/counting_store.h"
 
-#include <atomic>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -49,25 +49,6 @@ TEST(TokenSealTest, ATokenChecksOnlyWholeWithItsOwnTagInItsOwnForm) {
          })
         EXPECT_EQ(seal.Checks(test.Token), test.Checks) << test.Name;
 }
-
-/// A store that counts the reads that the service asks of it.
-class CountingStore final : public IBackendStore {
-public:
-    explicit CountingStore(IBackendStore& inner) : _inner(inner) {}
-
-    void Read(const Work& work) override {
-        ++Reads;
-        _inner.Read(work);
-    }
-    void Write(const Work& work) override { _inner.Write(work); }
-    std::int64_t LatestChange() override { return _inner.LatestChange(); }
-    std::vector<std::string> Changes(std::int64_t& cursor) override { return _inner.Changes(cursor); }
-
-    std::atomic<int> Reads = 0;
-
-private:
-    IBackendStore& _inner;
-};
 
 /// Two nodes of the service on one file, each with a store of its own.
 class SealedTokensTest : public testing::Test {

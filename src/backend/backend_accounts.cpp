@@ -75,6 +75,7 @@ SignInAnswer BackendServer::SignIn(const SignInRequest& request) {
 
 SignInAnswer BackendServer::ServeSignIn(const SignInRequest& request) {
     CheckCredential(request);
+    CountSignIn(request);
     RunJobsOfCall();
     const TokenSeal& seal = Seal();
     SignInAnswer answer;
@@ -317,6 +318,34 @@ void BackendServer::CountSignUp(const std::string& address) {
     const std::lock_guard lock(_signUpsMutex);
     if (!_signUps.TryCount(address, now, perHour))
         throw FunctionsError::Limited(_signUps.Wait(address, now));
+}
+
+void BackendServer::CountSignIn(const SignInRequest& request) {
+    // The game's own service, and a client on the node's own machine, have no address here.
+    if (request.Address.empty())
+        return;
+    const int perDevice = _config.Limits.SignInsPerDevicePerHour;
+    int perAddress = _config.Limits.SignInsPerAddressPerHour;
+    for (const auto& [range, perHour] : _signInBounds)
+        if (range.Contains(request.Address)) {
+            perAddress = perHour;
+            break;
+        }
+    const std::string device = HashOf(request.Provider, request.Secret);
+    const std::int64_t now = _clock.UtcNow().ToUnixTimeMilliseconds();
+    const std::lock_guard lock(_signInsMutex);
+    // Both are asked before either counts, so that a sign-in refused for one is not counted by the other.
+    std::int64_t wait = 0;
+    if (perDevice > 0 && _deviceSignIns.Count(device, now) >= perDevice)
+        wait = _deviceSignIns.Wait(device, now);
+    if (perAddress > 0 && _addressSignIns.Count(request.Address, now) >= perAddress)
+        wait = std::max(wait, _addressSignIns.Wait(request.Address, now));
+    if (wait > 0)
+        throw FunctionsError::Limited(wait);
+    if (perDevice > 0)
+        _deviceSignIns.TryCount(device, now, perDevice);
+    if (perAddress > 0)
+        _addressSignIns.TryCount(request.Address, now, perAddress);
 }
 
 int BackendServer::SignUpsPerHour(const std::string& address) const {

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 #include <utility>
 
 namespace brackwold {
@@ -47,15 +48,22 @@ BackendServer::BackendServer(const IClock& clock, IEntropy& entropy, IBackendSto
       _datedBundles(bundles ? std::make_unique<DatedBundles>(*bundles) : nullptr),
       _bundles(_datedBundles.get()),
       _seal(std::make_unique<SharedTokenSeal>(clock, entropy, store, [this] { ForgetAllCallers(); })),
-      _signUps(_config.Limits.SignUpsPerAddressPerHour, 60LL * 60 * 1000),
+      _signUps(_config.Limits.SignUpsPerAddressPerHour, MsPerHour),
+      _deviceSignIns(_config.Limits.SignInsPerDevicePerHour, MsPerHour),
+      _addressSignIns(_config.Limits.SignInsPerAddressPerHour, MsPerHour),
       _operators(_config.Operators.begin(), _config.Operators.end()) {
-    for (const auto& [text, perHour] : _config.Limits.SignUpsPerHourByAddress) {
-        const std::optional<AddressRange> range = AddressRange::Parse(text);
-        if (!range || perHour < 0)
-            throw DataError("Limits.SignUpsPerHourByAddress", text,
-                            "an address or a range (as 203.0.113.0/24, an IPv6 one /64 or wider) and 0 or more");
-        _signUpBounds.emplace_back(*range, perHour);
-    }
+    for (const auto& [field, ranges, bounds] :
+         {std::tuple{"Limits.SignUpsPerHourByAddress", &_config.Limits.SignUpsPerHourByAddress, &_signUpBounds},
+          std::tuple{"Limits.SignInsPerHourByAddress", &_config.Limits.SignInsPerHourByAddress, &_signInBounds}})
+        for (const auto& [text, perHour] : *ranges) {
+            const std::optional<AddressRange> range = AddressRange::Parse(text);
+            if (!range || perHour < 0)
+                throw DataError(field, text,
+                                "an address or a range (as 203.0.113.0/24, an IPv6 one /64 or wider) and 0 or more");
+            bounds->emplace_back(*range, perHour);
+        }
+    if (_config.Limits.SignInsPerDevicePerHour < 0 || _config.Limits.SignInsPerAddressPerHour < 0)
+        throw DataError("Limits", "SignInsPerDevicePerHour", "0 for no bound, or the sign-ins of an hour");
     try {
         _changeCursor = _store.LatestChange();
     } catch (const StoreUnavailable& error) {

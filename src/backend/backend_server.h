@@ -133,6 +133,9 @@ private:
     void CountSignUp(const std::string& address);
     /// The accounts that the address may make in an hour; 0 for no bound.
     int SignUpsPerHour(const std::string& address) const;
+    /// Counts a sign-in of the request's device and address, or throws ResourceExhausted past either's share, before
+    /// any write.
+    void CountSignIn(const SignInRequest& request);
     SignInAnswer ServeLink(std::string_view token, const SignInRequest& request);
     SignInAnswer ServeUnlink(std::string_view token, std::string_view provider);
     std::optional<SignInAnswer> ServeReload(std::string_view token);
@@ -249,6 +252,13 @@ private:
     ChatRateLimiter _signUps;
     /// SignUpsPerHourByAddress, read.
     std::vector<std::pair<AddressRange, int>> _signUpBounds;
+    /// The sign-ins of each device (by its credential's hash) and of each client address in the last hour, so that a
+    /// client cannot make tokens, each a write, as fast as it asks, and with them as many ended tokens as it likes.
+    std::mutex _signInsMutex;
+    ChatRateLimiter _deviceSignIns;
+    ChatRateLimiter _addressSignIns;
+    /// SignInsPerHourByAddress, read.
+    std::vector<std::pair<AddressRange, int>> _signInBounds;
 
     /// A receipt met the want of a StoreReceiptKey: a setting of the node's, told once rather than at every purchase.
     std::atomic<bool> _toldOfNoReceiptKey = false;

@@ -33,7 +33,8 @@ inline constexpr std::size_t MinSecretBytes = 32;
 inline constexpr std::size_t MaxSecretBytes = 512;
 /// Sign-ins beyond these (one per launch of the game) end the oldest tokens of the account.
 inline constexpr int TokensKept = 8;
-inline constexpr std::int64_t MsPerDay = 24LL * 60 * 60 * 1000;
+inline constexpr std::int64_t MsPerHour = 60LL * 60 * 1000;
+inline constexpr std::int64_t MsPerDay = 24 * MsPerHour;
 inline constexpr std::int64_t JobPeriodMs = 60LL * 60 * 1000;
 inline constexpr const char* PurgeJob = "purge-accounts";
 /// How long a token's account is taken from memory at most, should its change never arrive.

@@ -29,8 +29,17 @@ struct ServiceLimits {
     /// an address or a range ("203.0.113.0/24", "2001:db8:40::/48", see AddressRange) and the accounts that each
     /// address in it may make in an hour, 0 for no bound. The first entry that holds an address is its bound.
     OrderedDictionary<std::string, int> SignUpsPerHourByAddress;
+    /// Sign-ins, each a write of a new token, that one device (its credential) and one client address may make in an
+    /// hour, counted by each node on its own as sign-ups are; 0 for no bound. A game signs in once a launch, and again
+    /// only after a wait once its token is refused; the players behind one gateway together sign in far less often
+    /// than the address's bound. Past either, a sign-in is refused for now, told when to ask again. A client on the
+    /// node's own machine and the game's own service have no such bound.
+    int SignInsPerDevicePerHour = 60;
+    int SignInsPerAddressPerHour = 3600;
+    /// Bounds of their own for the sign-ins of addresses that more players share, as SignUpsPerHourByAddress.
+    OrderedDictionary<std::string, int> SignInsPerHourByAddress;
     RECORD(ServiceLimits, MaxCallBytes, MaxSaveBytes, MaxValueBytes, CallsPerMinute, SignUpsPerAddressPerHour,
-           SignUpsPerHourByAddress);
+           SignUpsPerHourByAddress, SignInsPerDevicePerHour, SignInsPerAddressPerHour, SignInsPerHourByAddress);
 };
 
 /// What the service keeps of the games' analytics events and crash reports, and how much one account may send of them.

@@ -123,6 +123,10 @@ void ServerMetrics::WriteConnections(Writer& out) const {
                "Requests and listeners with a token that this service issued but that named no account here lately, "
                "looked up a second late, as their address's tokens had named no account past its allowance.",
                TokenLookupsDeferred.load());
+    out.Single("brackwold_sign_ins_refused_total", "counter",
+               "Sign-ins refused for now (429), as their device or their address had signed in, or made accounts, "
+               "as often as it may in an hour.",
+               SignInsRefused.load());
     out.Single(
         "brackwold_connections_evicted_total", "counter",
         "Idle connections, and those whose bodies had done least for their time, closed to make room for new ones or "

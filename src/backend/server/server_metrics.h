@@ -52,6 +52,8 @@ public:
     /// Requests and listeners whose token the service issued but that has not named an account here lately, from an
     /// address past that allowance, looked up RefusalDelay late (ServerRoutes::DefersLookup).
     std::atomic<std::int64_t> TokenLookupsDeferred = 0;
+    /// Sign-ins refused for their device's, or their address's, share of sign-ins or of new accounts (429).
+    std::atomic<std::int64_t> SignInsRefused = 0;
     std::atomic<std::int64_t> Evicted = 0;
     /// WebSockets open, among the connections, and upgrades declined as the node held as many as it may, or their
     /// address did.

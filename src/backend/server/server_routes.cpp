@@ -168,6 +168,8 @@ HttpAnswer ServerRoutes::Handle(std::string_view method, std::string_view target
                                                         : Answer(method, path, query, token, std::move(body), address);
     if (!refused)
         NoteToken(method, path, token, address, answer);
+    if (_metrics && path == Wire::SignIn && answer.Status == 429)
+        ++_metrics->SignInsRefused;
     Count(target, answer, start);
     return answer;
 }

@@ -111,5 +111,70 @@ TEST(SignUpBoundTest, ANewDevicePastTheAddressBoundIsToldWhenItIsTakenAndARangeR
     }
 }
 
+/// The node's metrics, as its operators read them.
+std::string Metrics(const BackendUrl& node) {
+    net::io_context io;
+    tcp::socket socket(io);
+    socket.connect({net::ip::make_address(node.Host), static_cast<unsigned short>(std::stoi(node.Port))});
+    http::request<http::string_body> request(http::verb::get, std::string(Wire::NodeMetrics), 11);
+    request.set(http::field::host, node.Host);
+    http::write(socket, request);
+    beast::flat_buffer buffer;
+    http::response<http::string_body> response;
+    http::read(socket, buffer, response);
+    return response.body();
+}
+
+// Each sign-in is a write, and makes a token that ends the account's oldest: one device, or one address, signs in at
+// most as often in an hour as the settings say, and past either is told when to ask again, as for new accounts. The
+// node's own machine (a bench) is not counted.
+TEST(SignUpBoundTest, SignInsOfADeviceAndOfAnAddressAreBoundedButNotThoseOfTheNodesOwnMachine) {
+    const std::optional<std::string> cluster = PostgresServer();
+    if (!cluster)
+        GTEST_SKIP() << "no PostgreSQL cluster; ctest starts one with scripts/pg_cluster.sh";
+    const std::optional<std::string> from = OutsideAddress();
+    if (!from)
+        GTEST_SKIP() << "this machine has no address but loopback ones, whose clients the node does not count";
+    const TestDatabase database(*cluster);
+    const TemporaryFolder folder;
+    const std::string settings = (folder.Path() / "server.json").string();
+    std::ofstream(settings) << fmt::format(
+        R"({{"Port": 0, "Threads": 2, "Config": {{"Database": "{}", "Limits": {{"SignUpsPerAddressPerHour": 0, )"
+        R"("SignInsPerDevicePerHour": 3, "SignInsPerAddressPerHour": 5}}}}}})",
+        database.Connection());
+    NodeProcess node(settings);
+
+    struct Step {
+        const char* What;
+        std::string From;
+        char Device;
+        int Status;
+    };
+    const std::string& outside = *from;
+    const std::string loopback = "127.0.0.1";
+    const auto first = std::chrono::steady_clock::now();
+    for (const Step& step : {Step{"a device's first", outside, 'a', 200},
+                             {"its last within its bound", outside, 'a', 200},
+                             {"at its bound", outside, 'a', 200},
+                             {"past it", outside, 'a', 429},
+                             {"another device", outside, 'b', 200},
+                             {"the address's last within its bound", outside, 'c', 200},
+                             {"past the address's bound", outside, 'd', 429},
+                             {"the node's own machine, past the device's bound", loopback, 'a', 200},
+                             {"and past the address's", loopback, 'e', 200},
+                             {"again", loopback, 'a', 200}}) {
+        SCOPED_TRACE(step.What);
+        const Reply reply = SignUp(node.Url, step.From, std::string(42, step.Device));
+        EXPECT_EQ(reply.Status, step.Status);
+        if (step.Status != 429)
+            continue;
+        const auto elapsed = std::chrono::ceil<std::chrono::seconds>(std::chrono::steady_clock::now() - first);
+        ASSERT_TRUE(reply.RetryAfter) << "a refusal with no time to ask again";
+        EXPECT_LE(*reply.RetryAfter, 3600);
+        EXPECT_GE(*reply.RetryAfter, 3600 - elapsed.count());
+    }
+    EXPECT_NE(Metrics(node.Url).find("\nbrackwold_sign_ins_refused_total 2\n"), std::string::npos);
+}
+
 } // namespace
 } // namespace brackwold

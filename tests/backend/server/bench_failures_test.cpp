@@ -84,9 +84,10 @@ TEST(BenchFailuresTest, FailedCallsAreToldByTheirReasonAndTheAddressCapByTheNode
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         ASSERT_EQ(BodyBytesUnderWay(io, server.Port()), 16000) << "the held request never got its place";
+        // With no token: a connection that carries a player's is let in beyond the address's share.
         HttpClientConnection beyondTheCap(url);
         try {
-            beyondTheCap.Send("POST", fmt::format("{}echo", Wire::CallPrefix), token, "{}");
+            beyondTheCap.Send("POST", fmt::format("{}echo", Wire::CallPrefix), "", "{}");
             ADD_FAILURE() << "a connection beyond the address's cap was answered";
         } catch (const FunctionsError& error) {
             failed.Unanswered(error);

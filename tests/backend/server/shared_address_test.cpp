@@ -348,10 +348,14 @@ TEST(SharedAddressTest, PlayersWhoKeepTheirConnectionsBesideAClientThatConnectsA
         std::mutex mutex;
         int asked = 0;
         std::vector<std::string> refused;
-        Clock::duration slowest{};
-        const auto note = [&](const std::string& what, const PlayerConnection::Asked& one) {
+        // A kept connection's call is answered at once; a new one's may first wait out the hold of the address's
+        // refusals (a second, ended by a sweep of the next), at whose end its head is looked at: within seconds.
+        Clock::duration slowestKept{};
+        Clock::duration slowestNew{};
+        const auto note = [&](const std::string& what, const PlayerConnection::Asked& one, bool isNew) {
             const std::lock_guard lock(mutex);
             ++asked;
+            Clock::duration& slowest = isNew ? slowestNew : slowestKept;
             slowest = std::max(slowest, one.Took);
             if (one.FirstStatus != 200 || !one.Answer || one.Answer->result_int() != 200)
                 refused.push_back(
@@ -368,7 +372,8 @@ TEST(SharedAddressTest, PlayersWhoKeepTheirConnectionsBesideAClientThatConnectsA
                 for (int round = 0; Clock::now() < end; ++round) {
                     note(fmt::format("player {} round {}", p, round),
                          connections[static_cast<std::size_t>(p)]->Ask(DatabaseRequest(
-                             "Set", SavePath(player.UserId), player.Token, Save(std::to_string(round), 4096))));
+                             "Set", SavePath(player.UserId), player.Token, Save(std::to_string(round), 4096))),
+                         false);
                     std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
                 }
             });
@@ -377,7 +382,7 @@ TEST(SharedAddressTest, PlayersWhoKeepTheirConnectionsBesideAClientThatConnectsA
             std::this_thread::sleep_for(Playing / 5);
             PlayerConnection fresh(port);
             note(fmt::format("a new connection, round {}", round),
-                 fresh.Ask(DatabaseRequest("Set", SavePath(late.UserId), late.Token, Save("late", 4096))));
+                 fresh.Ask(DatabaseRequest("Set", SavePath(late.UserId), late.Token, Save("late", 4096))), true);
         }
         const long long open = OpenConnections(node);
         for (std::thread& player : playing)
@@ -387,8 +392,11 @@ TEST(SharedAddressTest, PlayersWhoKeepTheirConnectionsBesideAClientThatConnectsA
         EXPECT_GE(asked, 4 * test.Players) << "the players did too little to tell";
         EXPECT_TRUE(refused.empty()) << refused.size() << " of " << asked
                                      << " of the players' calls were closed or refused, the first " << refused.front();
-        EXPECT_LT(slowest, 1s) << "the slowest of the players' calls took "
-                               << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms";
+        EXPECT_LT(slowestKept, 1s) << "the slowest of the players' calls took "
+                                   << std::chrono::duration_cast<std::chrono::milliseconds>(slowestKept).count()
+                                   << " ms";
+        EXPECT_LT(slowestNew, 5s) << "the slowest call on a player's new connection took "
+                                  << std::chrono::duration_cast<std::chrono::milliseconds>(slowestNew).count() << " ms";
         // The players' and the late one's, the address's share, and what one account may keep, with the metrics'.
         EXPECT_LE(open, test.Players + 1 + share + KeptConnectionsPerAccount + 1)
             << "connections open beside the guesser";

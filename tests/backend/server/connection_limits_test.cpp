@@ -210,17 +210,19 @@ TEST_F(ConnectionLimitsTest, OneAddressHoldsItsShareAndNoMore) {
             net::write(beyond, net::buffer(fmt::format("GET /v1/health HTTP/1.1\r\nHost: x\r\n{}\r\n", test.Head)));
         EXPECT_TRUE(ClosedWithin(beyond, test.ClosedWithin)) << "the address's fourth is closed";
     }
-    tcp::socket player = Connect("127.0.0.1");
-    net::write(player, net::buffer(fmt::format("GET /v1/health HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
-                                               "\r\n",
-                                               Token)));
     {
+        // Its last request, so that the node's cap of four has room again for the other address's once it is read.
+        tcp::socket player = Connect("127.0.0.1");
+        net::write(player, net::buffer(fmt::format("GET /v1/health HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer {}\r\n"
+                                                   "Connection: close\r\n\r\n",
+                                                   Token)));
         beast::flat_buffer buffer;
         http::response<http::string_body> answer;
         beast::error_code error;
         http::read(player, buffer, answer, error);
         EXPECT_FALSE(error) << "a player's connection beyond the share is closed: " << error.message();
         EXPECT_EQ(answer.result_int(), 200);
+        EXPECT_TRUE(ClosedWithin(player, 2s)) << "the node kept a connection that asked to be closed";
     }
     tcp::socket other = Connect("127.0.0.2");
     EXPECT_EQ(Answered(other), 200) << "another address is answered";

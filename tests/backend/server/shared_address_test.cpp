@@ -357,7 +357,8 @@ TEST(SharedAddressTest, PlayersWhoKeepTheirConnectionsBesideAClientThatConnectsA
             ++asked;
             Clock::duration& slowest = isNew ? slowestNew : slowestKept;
             slowest = std::max(slowest, one.Took);
-            if (one.FirstStatus != 200 || !one.Answer || one.Answer->result_int() != 200)
+            // A kept connection is never closed nor its call refused; a new one gets in, at its first try or its next.
+            if ((!isNew && one.FirstStatus != 200) || !one.Answer || one.Answer->result_int() != 200)
                 refused.push_back(
                     fmt::format("{}: {}, then {}", what, one.FirstStatus, one.Answer ? one.Answer->result_int() : 0));
         };

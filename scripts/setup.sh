@@ -15,6 +15,8 @@ packages=(
     # Tests, one of which clicks in a real window on a virtual display, one asks the shared server's nodes over HTTP,
     # and one makes a locale for a database whose messages are in German
     curl libgmock-dev libgtest-dev locales xdotool xvfb
+    # serve.sh names the program that holds a node's port with ss
+    iproute2
     # Measuring: profiles, pictures of the window, the mix that playtest records, and the saves that pgbench.sh packs
     imagemagick linux-perf sox zstd
 )
